@@ -1,0 +1,28 @@
+# Installation: headers, the two libraries, a CMake package (find_package(vyrkestrum)) and a
+# pkg-config file.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS vyrkestrum_rt EXPORT vyrkestrumTargets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS vyrkestrum_reg
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vyrkestrum
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vyrkestrum DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(VYR_MINGW_RUNTIME_DLLS)
+  install(FILES ${VYR_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+set(VYR_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vyrkestrum)
+install(EXPORT vyrkestrumTargets NAMESPACE vyrkestrum:: DESTINATION ${VYR_CMAKE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vyrkestrumConfig.cmake.in
+                              ${CMAKE_BINARY_DIR}/vyrkestrumConfig.cmake INSTALL_DESTINATION ${VYR_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/vyrkestrumConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/vyrkestrumConfig.cmake ${CMAKE_BINARY_DIR}/vyrkestrumConfigVersion.cmake
+        DESTINATION ${VYR_CMAKE_DIR})
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/vyrkestrum.pc.in ${CMAKE_BINARY_DIR}/vyrkestrum.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/vyrkestrum.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

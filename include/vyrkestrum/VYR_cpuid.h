@@ -1,0 +1,3 @@
+// Module VYR_cpuid.
+#pragma once
+#include "vyrkestrum/VYR_vyrbase.h"

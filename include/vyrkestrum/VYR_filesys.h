@@ -1,0 +1,3 @@
+// Module VYR_filesys.
+#pragma once
+#include "vyrkestrum/VYR_vyrbase.h"

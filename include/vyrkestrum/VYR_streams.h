@@ -1,0 +1,3 @@
+// Module VYR_streams.
+#pragma once
+#include "vyrkestrum/VYR_vyrbase.h"

@@ -1,0 +1,9 @@
+// Start and end steps of the module(s) in this directory.
+#include "host/module_steps.h"
+
+namespace vyr::steps {
+
+void StringlStart() {}
+void StringlEnd() {}
+
+}  // namespace vyr::steps
