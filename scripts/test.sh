@@ -21,8 +21,8 @@ run_preset sanitize
 # One Wine prefix and one wineserver for the whole Windows run.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-vyrkestrum}"
+wineserver -p 2>/dev/null || true   # persistent: it may already be running for this prefix
 wineboot -i >/dev/null 2>&1 || true
-wineserver -p
 trap 'wineserver -k || true' EXIT
 run_preset windows
 
