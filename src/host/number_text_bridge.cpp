@@ -28,7 +28,8 @@ std::string GeneralFloatText(Extended Value) {
   if (Exp >= 15 || Exp < -4) {
     Out += Digits[0];
     if (Digits.size() > 1) Out += Sep + Digits.substr(1);
-    Out += "E" + std::to_string(Exp);
+    Out += 'E';
+    Out += std::to_string(Exp);
   } else if (Exp < 0) {
     Out += "0";
     Out += Sep;

@@ -134,7 +134,8 @@ bool TryToBoolean(const Variant& V, Boolean& Out) {
 std::string CurrencyText(Int64 Scaled) {
   const bool Neg = Scaled < 0;
   const unsigned long long Abs = Neg ? 0 - static_cast<unsigned long long>(Scaled) : static_cast<unsigned long long>(Scaled);
-  std::string Out = (Neg ? "-" : "") + std::to_string(Abs / 10000);
+  std::string Out(Neg ? "-" : "");
+  Out += std::to_string(Abs / 10000);
   unsigned Frac = static_cast<unsigned>(Abs % 10000);
   if (Frac != 0) {
     std::string Digits = std::to_string(Frac + 10000).substr(1);
@@ -262,11 +263,11 @@ std::string VarTypeAsText(TVarType VType) {
                                       "Date", "OleStr", "Dispatch", "Error", "Boolean", "Variant", "Unknown",
                                       "Decimal", "$0F", "ShortInt", "Byte", "Word", "LongWord", "Int64"};
   const TVarType Base = VType & varTypeMask;
-  std::string Name;
-  if (Base < std::size(Names)) Name = Names[Base];
-  else if (Base == varString) Name = "String";
-  else Name = "$" + std::to_string(Base);
-  return (VType & varArray) ? "Array " + Name : Name;
+  std::string Name((VType & varArray) ? "Array " : "");
+  if (Base < std::size(Names)) Name += Names[Base];
+  else if (Base == varString) Name += "String";
+  else Name += '$' + std::to_string(Base);
+  return Name;
 }
 
 bool operator==(const Variant& A, const Variant& B) {
