@@ -85,6 +85,8 @@ TEST(Variant, ConvertsBetweenScalars) {
       {Variant(Currency::FromScaled(-1)), "-0.0001"},
       {Variant(Currency(7.0)), "7"},
       {Variant("abc"), "abc"},
+      {Variant(0.5f), "0.5"},
+      {VarFromDateTime(45356.5), "3/5/2024 12:00:00 PM"},
   };
   for (const auto& C : ToText) EXPECT_EQ(static_cast<std::string>(C.V), C.Text) << C.V;
 
