@@ -4,5 +4,8 @@
 #include "vyrkestrum/host/modules.h"
 #include "vyrkestrum/host/sysutils.h"
 #include "vyrkestrum/host/types.h"
+#include "vyrkestrum/host/uitypes.h"
 #include "vyrkestrum/vyrbase/errors.h"
 #include "vyrkestrum/vyrbase/globals.h"
+#include "vyrkestrum/vyrbase/tables.h"
+#include "vyrkestrum/vyrbase/types.h"
