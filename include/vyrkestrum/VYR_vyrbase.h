@@ -1,6 +1,7 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 #pragma once
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"
 #include "vyrkestrum/host/modules.h"
 #include "vyrkestrum/host/paths.h"
