@@ -88,27 +88,27 @@ TEST(CharCase, ZeroTerminatedComparisonsStopAtZeroAndMaxLen) {
 TEST(CharCase, OemConversionKeepsAsciiAndMapsUmlauts) {
   std::string ascii;
   for (int c = 32; c < 127; ++c) ascii += static_cast<char>(c);
-  EXPECT_EQ(AnsiToOem(ascii), ascii);
-  EXPECT_EQ(OemToAnsi(ascii), ascii);
+  EXPECT_EQ(AnsiTextToOem(ascii), ascii);
+  EXPECT_EQ(OemTextToAnsi(ascii), ascii);
   // The umlauts sit at the same places in both common Western OEM code pages (437 and 850).
   const std::string ansi = Bytes({0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF, 0xE9});
   const std::string oem = Bytes({0x8E, 0x99, 0x9A, 0x84, 0x94, 0x81, 0xE1, 0x82});
-  EXPECT_EQ(AnsiToOem(ansi), oem);
-  EXPECT_EQ(OemToAnsi(oem), ansi);
-  EXPECT_EQ(AnsiToOem(""), "");
+  EXPECT_EQ(AnsiTextToOem(ansi), oem);
+  EXPECT_EQ(OemTextToAnsi(oem), ansi);
+  EXPECT_EQ(AnsiTextToOem(""), "");
 }
 
 #ifndef _WIN32
 TEST(CharCase, Cp850TablesRoundTripLatin1AndUseLookAlikes) {
   for (unsigned c = 0xA0; c < 0x100; ++c) {
     const std::string s(1, static_cast<char>(c));
-    EXPECT_EQ(OemToAnsi(AnsiToOem(s)), s) << c;
+    EXPECT_EQ(OemTextToAnsi(AnsiTextToOem(s)), s) << c;
   }
-  EXPECT_EQ(AnsiToOem(Bytes({0x83})), Bytes({0x9F}));  // f with hook exists in both
-  EXPECT_EQ(OemToAnsi(Bytes({0x9F})), Bytes({0x83}));
-  EXPECT_EQ(AnsiToOem(Bytes({0x80, 0x81, 0x8A, 0x93, 0x96, 0x9F})), "E?S\"-Y");
+  EXPECT_EQ(AnsiTextToOem(Bytes({0x83})), Bytes({0x9F}));  // f with hook exists in both
+  EXPECT_EQ(OemTextToAnsi(Bytes({0x9F})), Bytes({0x83}));
+  EXPECT_EQ(AnsiTextToOem(Bytes({0x80, 0x81, 0x8A, 0x93, 0x96, 0x9F})), "E?S\"-Y");
   // Box drawing: horizontal, vertical, corner, double cross; shade and block; dotless i.
-  EXPECT_EQ(OemToAnsi(Bytes({0xC4, 0xBA, 0xDA, 0xCE, 0xB1, 0xDB, 0xD5})), "-|++##i");
+  EXPECT_EQ(OemTextToAnsi(Bytes({0xC4, 0xBA, 0xDA, 0xCE, 0xB1, 0xDB, 0xD5})), "-|++##i");
 }
 #endif
 

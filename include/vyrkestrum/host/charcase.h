@@ -53,7 +53,8 @@ Integer AnsiStrLIComp(const char* S1, const char* S2, Cardinal MaxLen);
 // changes). On Windows these are the system's conversions for its own code pages; elsewhere
 // the ANSI code page is Windows-1252 and the OEM code page is 850. Characters without a
 // counterpart get a look-alike (see docs/strings-functions.md).
-std::string AnsiToOem(const std::string& S);
-std::string OemToAnsi(const std::string& S);
+// (Named so as not to clash with the AnsiToOem/OemToAnsi macros of <windows.h>.)
+std::string AnsiTextToOem(const std::string& S);
+std::string OemTextToAnsi(const std::string& S);
 
 }  // namespace vyr

@@ -95,7 +95,7 @@ std::string Translate(const Table& t, const std::string& s) {
 
 }  // namespace
 
-std::string AnsiToOem(const std::string& S) { return Translate(kAnsiToOem, S); }
-std::string OemToAnsi(const std::string& S) { return Translate(kOemToAnsi, S); }
+std::string AnsiTextToOem(const std::string& S) { return Translate(kAnsiToOem, S); }
+std::string OemTextToAnsi(const std::string& S) { return Translate(kOemToAnsi, S); }
 
 }  // namespace vyr

@@ -24,7 +24,7 @@ std::string Convert(Converter convert, const std::string& s) {
 
 }  // namespace
 
-std::string AnsiToOem(const std::string& S) { return Convert(&CharToOemBuffA, S); }
-std::string OemToAnsi(const std::string& S) { return Convert(&OemToCharBuffA, S); }
+std::string AnsiTextToOem(const std::string& S) { return Convert(&CharToOemBuffA, S); }
+std::string OemTextToAnsi(const std::string& S) { return Convert(&OemToCharBuffA, S); }
 
 }  // namespace vyr
