@@ -1,5 +1,7 @@
 #include "vyrkestrum/host/variant.h"
 
+#include "vyrkestrum/host/convert.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,6 +101,19 @@ TEST(Variant, ConvertsBetweenScalars) {
   EXPECT_TRUE(static_cast<Boolean>(Variant(0.5)));
   EXPECT_EQ(static_cast<Currency>(Variant(3)), Currency::FromScaled(30000));
   EXPECT_EQ(static_cast<Currency>(Variant("1.23456")), Currency::FromScaled(12346));
+}
+
+TEST(Variant, NumberTextFollowsTheDecimalSeparator) {
+  struct Restore {
+    ~Restore() { SetDecimalSeparator('.'); }
+  } Guard;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(static_cast<Double>(Variant("2,5")), 2.5);
+  EXPECT_EQ(static_cast<Double>(Variant("2.5")), 2.5);  // the point is always understood
+  EXPECT_EQ(static_cast<Integer>(Variant("3,5")), 4);
+  EXPECT_EQ(static_cast<std::string>(Variant(2.5)), "2,5");
+  EXPECT_EQ(static_cast<std::string>(Variant(Currency(1.25))), "1,25");
+  EXPECT_EQ(Variant("2,5"), Variant(2.5));
 }
 
 TEST(Variant, ConversionsThatCannotWorkRaise) {
