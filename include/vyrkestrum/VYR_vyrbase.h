@@ -1,10 +1,18 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 #pragma once
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/convert.h"
+#include "vyrkestrum/host/datetime.h"
 #include "vyrkestrum/host/modules.h"
+#include "vyrkestrum/host/paths.h"
+#include "vyrkestrum/host/random.h"
+#include "vyrkestrum/host/streams.h"
+#include "vyrkestrum/host/stringlist.h"
 #include "vyrkestrum/host/sysutils.h"
+#include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
 #include "vyrkestrum/host/uitypes.h"
+#include "vyrkestrum/host/variant.h"
 #include "vyrkestrum/vyrbase/errors.h"
 #include "vyrkestrum/vyrbase/globals.h"
 #include "vyrkestrum/vyrbase/tables.h"
