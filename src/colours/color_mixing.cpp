@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "colours/color_math.h"
-#include "colours/random_source.h"
+#include "vyrkestrum/host/random.h"
 #include "vyrkestrum/vyrcolors/color_models.h"
 
 namespace vyr {
@@ -65,16 +65,16 @@ Double RGBColorDistance(TColor Color1, TColor Color2) {
 TColor ContrastBWColor(TColor Color) { return ColorToGray(Color) >= 140 ? 0x000000u : 0xFFFFFFu; }
 
 TColor RandomColor() {
-  const Integer blue = detail::RandomBelow(256);
-  const Integer green = detail::RandomBelow(256);
-  const Integer red = detail::RandomBelow(256);
+  const Integer blue = Random(256);
+  const Integer green = Random(256);
+  const Integer red = Random(256);
   return MakeColor(red, green, blue);
 }
 
 TColor RandomColor(Byte RedLow, Byte RedHigh, Byte GreenLow, Byte GreenHigh, Byte BlueLow, Byte BlueHigh) {
   const auto draw = [](Byte Low, Byte High) {
     if (Low > High) std::swap(Low, High);
-    return (Low + detail::RandomBelow(High - Low + 1)) % 256;
+    return (Low + Random(High - Low + 1)) % 256;
   };
   const Integer blue = draw(BlueLow, BlueHigh);
   const Integer green = draw(GreenLow, GreenHigh);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "vyrkestrum/VYR_vyrcolors.h"
+#include "vyrkestrum/host/random.h"
 
 namespace vyr {
 namespace {
@@ -236,6 +237,15 @@ TEST(ColorMixing, WavelengthBandEdges) {
   // Nonsense gammas give some colour, never undefined behaviour.
   for (const Double gamma : {kNaN, -1.0, 0.0, 1e300, -1e300})
     EXPECT_EQ(WavelengthToColor(600, gamma) >> 24, 0u) << gamma;
+}
+
+TEST(ColorMixing, RandomColorsDrawBlueGreenRed) {
+  RandSeed = 12345;
+  const Integer blue = Random(256), green = Random(256), red = Random(256);
+  const Integer blue2 = 40 + Random(11), green2 = 7 + Random(1), red2 = 100 + Random(156);
+  RandSeed = 12345;
+  EXPECT_EQ(RandomColor(), Rgb(red, green, blue));
+  EXPECT_EQ(RandomColor(100, 255, 7, 7, 40, 50), Rgb(red2, green2, blue2));
 }
 
 TEST(ColorMixing, RandomColorsStayWithinTheirBounds) {
