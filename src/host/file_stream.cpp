@@ -41,6 +41,7 @@ TFileStream::TFileStream(const std::string& FileName, Word Mode) : FFileName(Fil
     throw EFOpenError("Cannot open file \"" + FileName + "\". " + error.SystemMessage);
   }
   FBuf.reset(new Byte[BufferSize]);
+  FReadOnly = access == detail::faRead;
 }
 
 TFileStream::~TFileStream() {
@@ -100,7 +101,7 @@ Integer TFileStream::ReadSlow(void* Buffer, Integer Count) {
 }
 
 Integer TFileStream::Write(const void* Buffer, Integer Count) {
-  if (Count <= 0) return 0;
+  if (Count <= 0 || FReadOnly) return 0;
   if (!FWriting) {
     DropBuffer();
     FWriting = true;
