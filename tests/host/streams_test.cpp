@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -205,9 +206,9 @@ TEST(FileStreamTest, BufferedReadWriteAgreesWithMemoryModel) {
   const std::string name = dir.Join("model.bin");
   std::mt19937 rng(12345);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  TMemoryStream model;
   {
     TFileStream file(name, fmCreate);
-    TMemoryStream model;
     std::string chunk, a, b;
     for (int step = 0; step < 3000; ++step) {
       SCOPED_TRACE(step);
@@ -222,7 +223,7 @@ TEST(FileStreamTest, BufferedReadWriteAgreesWithMemoryModel) {
         a.assign(static_cast<size_t>(len), '\0');
         b.assign(static_cast<size_t>(len), '\0');
         ASSERT_EQ(file.Read(a.data(), len), model.Read(b.data(), len));
-        ASSERT_EQ(a, b);
+        ASSERT_TRUE(a == b) << "read differs";
       } else if (op < 9) {
         const auto origin = static_cast<TSeekOrigin>(pick(3));
         const Int64 offset = pick(200) - 100 + (origin == soBeginning ? pick(static_cast<int>(model.Size()) + 1) : 0);
@@ -235,9 +236,12 @@ TEST(FileStreamTest, BufferedReadWriteAgreesWithMemoryModel) {
       ASSERT_EQ(file.Position(), model.Position());
       ASSERT_EQ(file.Size(), model.Size());
     }
-    file.FlushBuffer();
-    ASSERT_EQ(test::ReadFileBytes(name), std::string(static_cast<const char*>(model.Memory()), static_cast<size_t>(model.Size())));
-  }
+  }  // written out by the destructor
+  const std::string onDisk = test::ReadFileBytes(name);
+  const std::string expected(static_cast<const char*>(model.Memory()), static_cast<size_t>(model.Size()));
+  ASSERT_EQ(onDisk.size(), expected.size());
+  EXPECT_EQ(std::mismatch(onDisk.begin(), onDisk.end(), expected.begin()).first - onDisk.begin(),
+            static_cast<std::ptrdiff_t>(onDisk.size()));
 }
 
 TEST(FileStreamTest, SeekPastEndThenWriteFillsGap) {
