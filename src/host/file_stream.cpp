@@ -68,7 +68,10 @@ void TFileStream::FlushBuffer() {
 
 Integer TFileStream::Read(void* Buffer, Integer Count) {
   if (!FWriting && Count > 0 && Count <= FBufLen - FBufPos) {
-    std::memcpy(Buffer, FBuf.get() + FBufPos, static_cast<size_t>(Count));
+    if (Count == 1)  // the byte-at-a-time readers: no library call for one byte
+      *static_cast<Byte*>(Buffer) = FBuf[static_cast<size_t>(FBufPos)];
+    else
+      std::memcpy(Buffer, FBuf.get() + FBufPos, static_cast<size_t>(Count));
     FBufPos += Count;
     return Count;
   }

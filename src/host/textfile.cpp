@@ -13,7 +13,13 @@ constexpr size_t BufferSize = 64 * 1024;
 
 [[noreturn]] void Fail(Integer Code) { throw EInOutError(detail::InOutErrorText(Code), Code); }
 
-bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
+// The first CR or LF in [Begin, End), or End: two vectorised searches beat one bytewise scan.
+const char* FirstLineEnd(const char* Begin, const char* End) {
+  const auto* lf = static_cast<const char*>(std::memchr(Begin, '\n', static_cast<size_t>(End - Begin)));
+  const char* limit = lf ? lf : End;
+  const auto* cr = static_cast<const char*>(std::memchr(Begin, '\r', static_cast<size_t>(limit - Begin)));
+  return cr ? cr : limit;
+}
 bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
 
 // The Integer that Token spells: optional sign, then decimal digits or "$" / "0x" with
@@ -190,8 +196,7 @@ void ReadLn(TextFile& F, std::string& Line) {
     if (F.FBufPos == F.FBufLen && !F.Fill()) return;
     const char* begin = F.FBuf.get() + F.FBufPos;
     const char* end = F.FBuf.get() + F.FBufLen;
-    const char* p = begin;
-    while (p != end && !IsLineEnd(*p)) ++p;
+    const char* p = FirstLineEnd(begin, end);
     Line.append(begin, static_cast<size_t>(p - begin));
     if (p == end) {
       F.FBufPos = F.FBufLen;
