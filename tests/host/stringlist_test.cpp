@@ -31,6 +31,9 @@ TEST(StringListTest, EditingAndIndexErrors) {
   EXPECT_EQ(Items(l), (std::vector<std::string>{"A", "c!", "d", "e"}));
   EXPECT_EQ(l.IndexOf("C!"), 1);  // without regard to case
   EXPECT_EQ(l.IndexOf("x"), -1);
+  l.Add("\xE4rger");  // Windows-1252 letters fold too
+  EXPECT_EQ(l.IndexOf("\xC4RGER"), 4);
+  l.Delete(4);
   for (Integer bad : {-1, 4}) {
     try {
       l.Strings(bad);
