@@ -117,10 +117,9 @@ std::string ConvertToTabs(const std::string& s, Boolean colon, Boolean plusminus
   out.reserve(n);
   std::size_t i = 0;
   while (i < n) {
-    if (s[i] != ' ') {
-      out += s[i++];
-      continue;
-    }
+    const std::size_t blank = std::min(s.find(' ', i), n);
+    out.append(s, i, blank - i);  // the text up to the next blank goes over in one piece
+    if ((i = blank) == n) break;
     const std::size_t end = runEnd(i);
     if (end - i >= 2 || (colon && i > 0 && s[i - 1] == ':')) {
       out += '\t';

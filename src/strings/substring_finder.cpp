@@ -16,25 +16,24 @@ std::size_t TSubstringFinder::Find(std::string_view Text, std::size_t From) cons
   const std::size_t m = FPattern.size(), n = Text.size();
   if (m == 0 || From >= n || n - From < m) return npos;
   const char* text = Text.data();
-  const char first = FPattern[0];
-  std::size_t i = From, j = 0;  // j characters of the pattern match the text before i
-  while (i < n) {
+  const char* pattern = FPattern.data();
+  std::size_t i = From, j = 0;  // the j characters of the text before i match the pattern's first j
+  for (;;) {
     if (j == 0) {
       if (n - i < m) return npos;
-      const void* hit = std::memchr(text + i, first, n - i - m + 1);
+      const void* hit = std::memchr(text + i, pattern[0], n - i - m + 1);
       if (hit == nullptr) return npos;
       i = static_cast<std::size_t>(static_cast<const char*>(hit) - text) + 1;
       j = 1;
-    } else if (text[i] == FPattern[j]) {
+    }
+    while (j < m && i < n && text[i] == pattern[j]) {
       ++i;
       ++j;
-    } else {
-      j = FBorder[j - 1];
-      continue;
     }
     if (j == m) return i - m;
+    if (i == n) return npos;
+    j = FBorder[j - 1];  // text[i] differs: fall back to the longest border that may go on
   }
-  return npos;
 }
 
 }  // namespace vyr::detail
