@@ -1,7 +1,6 @@
 // Module VYR_stringl.
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
-#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/stringl/char_classes.h"
 #include "vyrkestrum/stringl/char_set.h"
 #include "vyrkestrum/stringl/replace_remove.h"
