@@ -1,5 +1,6 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 #pragma once
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"
