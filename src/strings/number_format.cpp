@@ -7,6 +7,7 @@
 
 #include "vyrkestrum/VYR_univconst.h"
 #include "vyrkestrum/host/convert.h"
+#include "vyrkestrum/stringl/strip_pad.h"
 
 namespace vyr {
 namespace {
@@ -14,14 +15,6 @@ namespace {
 // Width arguments may be any Integer; the texts never pass 255 characters, so wider requests
 // are cut here before any arithmetic on them can overflow.
 Integer FieldWidth(Int64 W) { return static_cast<Integer>(std::clamp<Int64>(W, -1000, 1000)); }
-
-// Blanks (character 32 only) removed at both ends.
-// TODO(lead): swap for StripLTBlanks of the string functions once they are on main.
-std::string StripBlanks(const std::string& S) {
-  const auto first = S.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return S.substr(first, S.find_last_not_of(' ') + 1 - first);
-}
 
 // log10|X| as ln|X| / ln 10 in extended precision, as the notation choices below define it.
 Extended Log10(Extended X) { return std::log(std::fabs(X)) / uc_ln10; }
@@ -104,15 +97,15 @@ std::string SigDigStr(Double X, Integer Width, Integer SigDig) {
 
 std::string SigDigStr(Double X, Integer Width, Integer SigDig, Boolean Strip) {
   const std::string s = SigDigStr(X, Width, SigDig);
-  return Strip ? StripBlanks(s) : s;
+  return Strip ? StripLTBlanks(s) : s;
 }
 
 std::string AutoFormatData(Double X, Integer SigDig) {
   const Integer sigdig = std::clamp(SigDig, 2, 16);
-  if (X == 0) return StripBlanks(strff(0, 1, sigdig - 1));
+  if (X == 0) return StripLTBlanks(strff(0, 1, sigdig - 1));
   const auto l = static_cast<Double>(Log10(X));  // held as a Double, as the bands are defined
-  if (l < sigdig - 1 && l > -1) return StripBlanks(strff(X, 1, sigdig - 1 - static_cast<Integer>(std::trunc(l))));
-  return StripBlanks(strff(X, sigdig + 6, -2));
+  if (l < sigdig - 1 && l > -1) return StripLTBlanks(strff(X, 1, sigdig - 1 - static_cast<Integer>(std::trunc(l))));
+  return StripLTBlanks(strff(X, sigdig + 6, -2));
 }
 
 std::string AutoFormatData(Double X, Integer SigDig, Boolean Comma) {
