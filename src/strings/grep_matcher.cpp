@@ -48,6 +48,17 @@ class TokenMatcher {
   // Position of the last character of the longest run of operand occurrences from P (P - 1 if
   // there is none).
   Integer RunEnd(const TGrepToken& t, Integer P) const;
+  // A quick necessary condition for token K to pass its test at P, spared a call in the loops.
+  bool MayPass(Integer K, Integer P) const {
+    const TGrepToken& t = T[K - 1];
+    switch (t.act) {
+      case taNormal: return t.kind == 0 || (P <= L && At(P) == t.text[1]);
+      case taAnyByte: return P <= L;
+      case taSet: return P <= L && IsMember(t, At(P));
+      case taEol: return P == L + 1;
+      default: return true;
+    }
+  }
   // The first start at or after P where the first token can match, or L + 2 if there is none.
   Integer NextCandidate(Integer P) const;
 
@@ -189,7 +200,7 @@ Boolean TokenMatcher::MatchBranch(TGrepToken& t, Integer P, Integer K) {
   }
   t.pos = P;
   for (;;) {
-    if (Match(q, K + 1)) return true;
+    if (MayPass(K + 1, q) && Match(q, K + 1)) return true;
     if (!OperandAt(t, q)) break;
     // From here on the loop repeats what the same token tried from q (for "+": from the
     // occurrence at q); stop if that already failed.
