@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "strings/grep_engine.h"
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/vyrbase/errors.h"
 
 namespace vyr {
@@ -26,14 +27,14 @@ void TGrep::SetIgnoreCase(Boolean Value) {
 Integer TGrep::CompileRegExp(const std::string& rx) {
   // Case folding comes after the escapes so that a letter typed as "\#41" is folded too.
   std::string pattern = detail::ExpandHexEscapes(rx);
-  if (FIgnoreCase) pattern = detail::GrepLowerCase(std::move(pattern));
+  if (FIgnoreCase) pattern = LowerCase(pattern);
   FErrorCode = detail::CompileGrepTokens(pattern, FTokens, FNumTokens);
   return FErrorCode;
 }
 
 Boolean TGrep::MatchString(const std::string& s, Integer& pos) {
   const bool found = FIgnoreCase
-      ? detail::MatchGrepTokens(FTokens, FNumTokens, detail::GrepLowerCase(s), FSearchStartPos, FMatchPos,
+      ? detail::MatchGrepTokens(FTokens, FNumTokens, LowerCase(s), FSearchStartPos, FMatchPos,
                                 FMatchEnd, FFailMemo)
       : detail::MatchGrepTokens(FTokens, FNumTokens, s, FSearchStartPos, FMatchPos, FMatchEnd, FFailMemo);
   if (!found) FMatchPos = FMatchEnd = 0;

@@ -24,12 +24,6 @@ const char* GrepErrorMessage(Integer Code) {
   }
 }
 
-std::string GrepLowerCase(std::string S) {
-  for (char& c : S)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return S;
-}
-
 std::string ExpandHexEscapes(const std::string& Pattern) {
   // Rescanning the whole text after each replacement finds the same occurrences as rescanning
   // from one character before the replacement: nothing earlier has changed. So the text is kept

@@ -16,9 +16,6 @@ inline constexpr Integer GrepErrLiteralTooLong = 11;
 // The message of a compiler error code; "no errors" for 0, "" for an unknown code.
 const char* GrepErrorMessage(Integer Code);
 
-// The ASCII letters A-Z of S in lower case; every other byte unchanged.
-std::string GrepLowerCase(std::string S);
-
 // Replaces every "\#hh" by the character with the hexadecimal code hh, rescanning after each
 // replacement; an occurrence directly after a backslash is left as it is.
 std::string ExpandHexEscapes(const std::string& Pattern);

@@ -1,9 +1,8 @@
 // TGrep::PrintRegExp: a readable list of the compiled tokens and the error state.
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "strings/grep_engine.h"
+#include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/stringl/grep.h"
 
 namespace vyr {
@@ -38,22 +37,15 @@ std::string TokenLine(const TGrepToken& t) {
   return {};
 }
 
-// Stand-in writer until the host text-file layer is in: CR LF lines, EInOutError on failure.
-void WriteTextLines(const std::string& FileName, const std::vector<std::string>& Lines) {
-  std::FILE* f = std::fopen(FileName.c_str(), "wb");
-  if (!f) throw EInOutError("File not found", 2);
-  bool ok = true;
-  for (const auto& line : Lines) ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fputs("\r\n", f) >= 0 && ok;
-  if (std::fclose(f) != 0 || !ok) throw EInOutError("Disk write error", 101);
-}
-
 }  // namespace
 
 void TGrep::PrintRegExp(const std::string& FileName) const {
-  std::vector<std::string> lines;
-  for (Integer i = 0; i < FNumTokens; ++i) lines.push_back(TokenLine(FTokens[i]));
-  lines.emplace_back(detail::GrepErrorMessage(FErrorCode));
-  WriteTextLines(FileName, lines);
+  TextFile f;
+  AssignFile(f, FileName);
+  Rewrite(f);
+  for (Integer i = 0; i < FNumTokens; ++i) WriteLn(f, TokenLine(FTokens[i]));
+  WriteLn(f, detail::GrepErrorMessage(FErrorCode));
+  CloseFile(f);
 }
 
 }  // namespace vyr
