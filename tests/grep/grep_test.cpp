@@ -18,6 +18,15 @@ struct CompileCase {
   std::string Tokens;
 };
 
+template <size_t N>
+void ExpectCompiles(const CompileCase (&Cases)[N]) {
+  TGrep g(nullptr);
+  for (const auto& c : Cases) {
+    EXPECT_EQ(g.CompileRegExp(c.Pattern), c.Error) << c.Pattern;
+    EXPECT_EQ(DescribeTokens(g), c.Tokens) << c.Pattern;
+  }
+}
+
 TEST(Grep, CompilesPatternsIntoTokens) {
   const CompileCase cases[] = {
       {"abc", 0, "'abc'"},
@@ -65,11 +74,7 @@ TEST(Grep, CompilesPatternsIntoTokens) {
       {"[a]+?", 9, "+[a]"},
       {"(a)??", 9, "?'a'"},
   };
-  TGrep g(nullptr);
-  for (const auto& c : cases) {
-    EXPECT_EQ(g.CompileRegExp(c.Pattern), c.Error) << c.Pattern;
-    EXPECT_EQ(DescribeTokens(g), c.Tokens) << c.Pattern;
-  }
+  ExpectCompiles(cases);
 }
 
 TEST(Grep, HexadecimalEscapesTypeCharacters) {
@@ -83,11 +88,7 @@ TEST(Grep, HexadecimalEscapesTypeCharacters) {
       {"x\\#", 0, std::string("'x") + '\0' + "'"},
       {"\\#5B\\#5D", 4, "[]"},
   };
-  TGrep g(nullptr);
-  for (const auto& c : cases) {
-    EXPECT_EQ(g.CompileRegExp(c.Pattern), c.Error) << c.Pattern;
-    EXPECT_EQ(DescribeTokens(g), c.Tokens) << c.Pattern;
-  }
+  ExpectCompiles(cases);
 }
 
 TEST(Grep, TokenRecordsAndTheirAccess) {
