@@ -18,8 +18,6 @@
 namespace vyr::detail {
 namespace {
 
-constexpr Integer NoRow = -1;
-
 class TokenMatcher {
  public:
   TokenMatcher(TGrepToken* Tokens, Integer Count, std::string_view Subject, std::vector<std::uint64_t>& Memo);
@@ -62,8 +60,19 @@ class TokenMatcher {
   // The first start at or after P where the first token can match, or L + 2 if there is none.
   Integer NextCandidate(Integer P) const;
 
-  bool KnownFailed(Integer K, Integer P) const;
+  bool KnownFailed(Integer K, Integer P) const {
+    const std::uint64_t* row = Row[K - 1];
+    return (row[static_cast<size_t>(P) / 64] >> (P % 64)) & 1u;
+  }
   void MarkFailed(Integer K, Integer From, Integer To, Integer Step);
+  // For a repetition of one character followed by a token that cannot begin with every
+  // character: which characters the loop may step over without trying the rest of the pattern.
+  void BuildSkipTable(Integer K);
+  Integer SkipDead(Integer K, Integer Q) const {
+    const bool* skip = Skip[K - 1];
+    while (Q <= L && skip[static_cast<unsigned char>(At(Q))] && !KnownFailed(K, Q)) ++Q;
+    return Q;
+  }
 
   TGrepToken* T;
   Integer N;
@@ -72,22 +81,45 @@ class TokenMatcher {
   Integer End = 0;
   // Failure bits: one row per remembered token, one bit per position 0 .. L + 1.
   std::vector<std::uint64_t>& Memo;
-  std::vector<Integer> RowOf;  // per token, its row or NoRow
+  std::uint64_t* Row[TGrep::MaxTokens];  // per token, its row (repetitions and options only)
   Integer Rows = 0;
   size_t RowWords;
-  bool MemoReady = false;
   Integer MarkedLo = 0, MarkedHi = -1;
+  bool HasSkip[TGrep::MaxTokens];
+  bool Skip[TGrep::MaxTokens][256];  // filled only where HasSkip
 };
 
 TokenMatcher::TokenMatcher(TGrepToken* Tokens, Integer Count, std::string_view Subject,
                            std::vector<std::uint64_t>& Memo)
     : T(Tokens), N(Count), S(Subject), L(static_cast<Integer>(Subject.size())), Memo(Memo),
-      RowOf(static_cast<size_t>(Count), NoRow), RowWords(static_cast<size_t>(L + 1) / 64 + 1) {
+      RowWords(static_cast<size_t>(L + 1) / 64 + 1) {
   // A branching token at the end of the pattern never calls back, so it needs no row.
-  for (Integer k = 1; k < N; ++k) {
+  Integer rowOf[TGrep::MaxTokens];
+  for (Integer k = 1; k <= N; ++k) {
     const TGrepTokenAct a = T[k - 1].act;
-    if (a == taMult0 || a == taMult1 || a == taOpti) RowOf[static_cast<size_t>(k - 1)] = Rows++;
+    const bool branch = k < N && (a == taMult0 || a == taMult1 || a == taOpti);
+    rowOf[k - 1] = branch ? Rows++ : -1;
+    HasSkip[k - 1] = false;
+    if (branch && a != taOpti && T[k - 1].kind <= 0) BuildSkipTable(k);
   }
+  // The memory is kept by the caller, so this allocates only when a subject is longer than any
+  // before it.
+  if (Memo.size() < static_cast<size_t>(Rows) * RowWords) Memo.resize(static_cast<size_t>(Rows) * RowWords, 0);
+  for (Integer k = 0; k < N; ++k)
+    Row[k] = rowOf[k] < 0 ? nullptr : Memo.data() + static_cast<size_t>(rowOf[k]) * RowWords;
+}
+
+void TokenMatcher::BuildSkipTable(Integer K) {
+  const TGrepToken& t = T[K - 1];
+  const TGrepToken& next = T[K];
+  const bool literal = next.act == taNormal && next.kind > 0;
+  if (!literal && next.act != taSet && next.act != taEol) return;  // may begin anywhere
+  for (int c = 0; c < 256; ++c) {
+    const bool occurs = t.kind == 0 || t.text[c] == '*';
+    const bool mayBegin = literal ? static_cast<unsigned char>(next.text[1]) == c : next.act == taSet && next.text[c] == '*';
+    Skip[K - 1][c] = occurs && !mayBegin;
+  }
+  HasSkip[K - 1] = true;
 }
 
 TokenMatcher::~TokenMatcher() {
@@ -100,23 +132,21 @@ TokenMatcher::~TokenMatcher() {
   }
 }
 
-bool TokenMatcher::KnownFailed(Integer K, Integer P) const {
-  if (!MemoReady) return false;
-  const Integer row = RowOf[static_cast<size_t>(K - 1)];
-  const auto bit = static_cast<size_t>(P);
-  return (Memo[static_cast<size_t>(row) * RowWords + bit / 64] >> (bit % 64)) & 1u;
-}
-
 void TokenMatcher::MarkFailed(Integer K, Integer From, Integer To, Integer Step) {
-  if (!MemoReady) {
-    // The rows are only needed once something fails; a search that succeeds at once allocates
-    // nothing.
-    const size_t need = static_cast<size_t>(Rows) * RowWords;
-    if (Memo.size() < need) Memo.resize(need, 0);
-    MemoReady = true;
+  std::uint64_t* row = Row[K - 1];
+  if (Step == 1) {  // whole words at a time
+    const auto lo = static_cast<size_t>(From), hi = static_cast<size_t>(To);
+    const std::uint64_t first = ~std::uint64_t{0} << (lo % 64), last = ~std::uint64_t{0} >> (63 - hi % 64);
+    if (lo / 64 == hi / 64) {
+      row[lo / 64] |= first & last;
+    } else {
+      row[lo / 64] |= first;
+      std::fill(row + lo / 64 + 1, row + hi / 64, ~std::uint64_t{0});
+      row[hi / 64] |= last;
+    }
+  } else {
+    for (Integer p = From; p <= To; p += Step) row[static_cast<size_t>(p) / 64] |= std::uint64_t{1} << (p % 64);
   }
-  std::uint64_t* row = Memo.data() + static_cast<size_t>(RowOf[static_cast<size_t>(K - 1)]) * RowWords;
-  for (Integer p = From; p <= To; p += Step) row[static_cast<size_t>(p) / 64] |= std::uint64_t{1} << (p % 64);
   MarkedLo = MarkedHi < MarkedLo ? From : std::min(MarkedLo, From);
   MarkedHi = std::max(MarkedHi, To);
 }
@@ -200,6 +230,10 @@ Boolean TokenMatcher::MatchBranch(TGrepToken& t, Integer P, Integer K) {
   }
   t.pos = P;
   for (;;) {
+    if (HasSkip[K - 1]) {
+      q = SkipDead(K, q);
+      if (t.act == taMult0 && KnownFailed(K, q)) break;  // never at P itself, checked above
+    }
     if (MayPass(K + 1, q) && Match(q, K + 1)) return true;
     if (!OperandAt(t, q)) break;
     // From here on the loop repeats what the same token tried from q (for "+": from the
