@@ -60,9 +60,9 @@ std::string GeneratePattern(Rng& r, bool Portable) {
   return p;
 }
 
-std::string GenerateSubject(Rng& r) {
+std::string GenerateSubject(Rng& r, std::uint32_t MaxLength = 12) {
   std::string s;
-  const auto n = r.Below(13);
+  const auto n = r.Below(MaxLength + 1);
   for (std::uint32_t i = 0; i < n; ++i) s.push_back("abcx"[r.Below(4)]);
   return s;
 }
@@ -197,26 +197,43 @@ class PlainSearch {
   Integer FEnd = 0;
 };
 
+int BranchTokens(const TGrep& g) {
+  int n = 0;
+  for (Integer i = 1; i <= g.NumRegExpTokens(); ++i) n += g.GetRegExpToken(i).act >= taMult0;
+  return n;
+}
+
+// Long subjects spread the remembered failures over many words; the plain search stays
+// affordable there only for patterns with few repetitions.
 TEST(GrepSearch, RememberingFailuresChangesNoResult) {
+  struct Phase {
+    int Rounds;
+    std::uint32_t MaxLength;
+    int MaxBranches;
+  };
+  const Phase phases[] = {{1500, 12, 6}, {400, 300, 2}};
   Rng r(77u);
   TGrep g(nullptr);
-  for (int round = 0; round < 1500; ++round) {
-    const std::string pattern = GeneratePattern(r, false);
-    ASSERT_EQ(g.CompileRegExp(pattern), 0) << pattern;
-    for (int k = 0; k < 12; ++k) {
-      const std::string subject = GenerateSubject(r);
-      const Integer from = 1 + static_cast<Integer>(r.Below(3));
-      g.SetSearchStartPos(from);
-      PlainSearch plain(g, subject);
-      Integer start = 0, end = 0, pos = 0;
-      const bool expected = plain.Run(from, start, end);
-      SCOPED_TRACE("pattern \"" + pattern + "\" subject \"" + subject + "\" from " + std::to_string(from));
-      ASSERT_EQ(g.MatchString(subject, pos), expected);
-      if (!expected) continue;
-      EXPECT_EQ(pos, start);
-      EXPECT_EQ(g.MatchEnd(), end);
-      for (Integer i = 1; i <= g.NumRegExpTokens(); ++i)
-        EXPECT_EQ(g.GetRegExpToken(i).pos, plain.T[static_cast<size_t>(i - 1)].pos) << "token " << i;
+  for (const auto& phase : phases) {
+    for (int round = 0; round < phase.Rounds; ++round) {
+      const std::string pattern = GeneratePattern(r, false);
+      ASSERT_EQ(g.CompileRegExp(pattern), 0) << pattern;
+      if (BranchTokens(g) > phase.MaxBranches) continue;
+      for (int k = 0; k < 12; ++k) {
+        const std::string subject = GenerateSubject(r, phase.MaxLength);
+        const Integer from = 1 + static_cast<Integer>(r.Below(3));
+        g.SetSearchStartPos(from);
+        PlainSearch plain(g, subject);
+        Integer start = 0, end = 0, pos = 0;
+        const bool expected = plain.Run(from, start, end);
+        SCOPED_TRACE("pattern \"" + pattern + "\" subject \"" + subject + "\" from " + std::to_string(from));
+        ASSERT_EQ(g.MatchString(subject, pos), expected);
+        if (!expected) continue;
+        EXPECT_EQ(pos, start);
+        EXPECT_EQ(g.MatchEnd(), end);
+        for (Integer i = 1; i <= g.NumRegExpTokens(); ++i)
+          EXPECT_EQ(g.GetRegExpToken(i).pos, plain.T[static_cast<size_t>(i - 1)].pos) << "token " << i;
+      }
     }
   }
 }
