@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "host/decimal_to_binary.h"
 #include "host/binary_to_decimal.h"
+#include "host/decimal_to_binary.h"
 #include "vyrkestrum/host/convert.h"
 
 namespace vyr {

@@ -71,8 +71,9 @@ void ExpectSameReading(const std::string& Text) {
   const bool fastOk = detail::DecimalToBinary(number, fast);
   const bool exactOk = detail::DecimalToBinary(number, exact, true);
   EXPECT_EQ(fastOk, exactOk) << Text;
-  EXPECT_EQ(std::memcmp(&fast, &exact, std::min(sizeof(Real), size_t{10})), 0)  // the bits, sign of zero included << Text << " " << static_cast<Extended>(fast) << " "
-                                                 << static_cast<Extended>(exact);
+  // The same bits, the sign of a zero included.
+  EXPECT_EQ(std::memcmp(&fast, &exact, std::min(sizeof(Real), size_t{10})), 0)
+      << Text << " " << static_cast<Extended>(fast) << " " << static_cast<Extended>(exact);
 }
 
 // The midpoint text of X and its upper neighbour, and texts just below and above it.
@@ -101,7 +102,7 @@ TEST(ConversionPaths, CachedPowersOfTenBoundTheirPowers) {
     const detail::ScaledProduct p = detail::ScaleByPowerOfTen(UInt128{1} << 127, q);
     const detail::ScaledProduct p64 = detail::ScaleByPowerOfTen(std::uint64_t{1} << 63, q);
     EXPECT_TRUE(p64.Z == p.Z && p64.G == p.G - 64) << q;
-    ASSERT_EQ(p.Z >> 126 == 0, false) << q;
+    ASSERT_TRUE((p.Z >> 126) != 0) << q;
     BigNatural scaled = TenToAbsQ, low(p.Z), high(p.Z);
     high.MultiplyAdd(1, static_cast<std::uint64_t>(detail::kScaleError));
     const std::int64_t twos = 127 - std::int64_t{p.G};
@@ -156,13 +157,14 @@ TEST(ConversionPaths, ReadingRandomTexts) {
   std::mt19937_64 random(5);
   for (int i = 0; i < 6000; ++i) {
     const int digits = 1 + static_cast<int>(random() % (i % 3 == 0 ? 60 : 20));
-    std::string text;
-    for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + random() % 10);
-    if (random() % 4 == 0) text.append(random() % 30, '0');  // trailing zeros, dropped or not
-    if (random() % 2 == 0) text.insert(random() % text.size(), ".");
+    std::string significand;
+    for (int k = 0; k < digits; ++k) significand += static_cast<char>('0' + random() % 10);
+    if (random() % 4 == 0) significand.append(random() % 30, '0');  // trailing zeros, dropped or not
+    const size_t point = random() % 2 == 0 ? random() % significand.size() : significand.size();
+    std::string text = significand.substr(0, point);
+    if (point < significand.size()) text.append(1, '.').append(significand, point);
     const int range = i % 5 == 0 ? 5000 : 340;
-    text += "e" + std::to_string(static_cast<int>(random() % (2 * range + 1)) - range);
-    if (text[0] == '.' && text.size() > 1 && text[1] == 'e') continue;
+    text.append(1, 'e').append(std::to_string(static_cast<int>(random() % (2 * range + 1)) - range));
     ExpectSameReading<Double>(text);
     ExpectSameReading<Extended>(text);
   }
