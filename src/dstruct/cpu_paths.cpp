@@ -1,0 +1,40 @@
+#include "dstruct/cpu_paths.h"
+
+namespace vyr::detail {
+
+namespace {
+TCpuPathLevel GCeiling = cplAvx512;
+}
+
+void SetCpuPathCeiling(TCpuPathLevel Level) { GCeiling = Level; }
+TCpuPathLevel CpuPathCeiling() { return GCeiling; }
+
+#ifdef VYR_X86
+// __builtin_cpu_init makes the probes safe however early they run.
+bool CpuHasClmul() {
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") &&
+                                                     __builtin_cpu_supports("sse4.1"));
+  return Has;
+}
+bool CpuHasShaNi() {
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("sha") &&
+                                                     __builtin_cpu_supports("sse4.1"));
+  return Has;
+}
+#else
+bool CpuHasClmul() { return false; }
+bool CpuHasShaNi() { return false; }
+#endif
+
+#ifdef VYR_X86_AVX512
+bool CpuHasAvx512Clmul() {
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("vpclmulqdq") &&
+                                                     __builtin_cpu_supports("avx512f")) &&
+                          CpuHasClmul();
+  return Has;
+}
+#else
+bool CpuHasAvx512Clmul() { return false; }
+#endif
+
+}  // namespace vyr::detail
