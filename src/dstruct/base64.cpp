@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dstruct/base64_simd.h"
 #include "dstruct/stream_chunks.h"
 #include "vyrkestrum/dstruct/encodings.h"
 
@@ -29,8 +30,12 @@ constexpr std::array<std::array<char, 2>, 4096> MakePairs() {
 constexpr std::array<std::array<char, 2>, 4096> Pairs = MakePairs();
 
 // Standard Base64 of Len bytes with "=" padding; returns the number of characters.
-std::size_t EncodeRun(const unsigned char* s, std::size_t Len, unsigned char* d) {
+std::size_t EncodeRun(const unsigned char* s, std::size_t Len, unsigned char* d, bool Simd) {
   unsigned char* const d0 = d;
+  if (Simd) {
+    const std::size_t done = detail::Base64EncodeSimd(s, Len, d);
+    s += done, Len -= done, d += done / 3 * 4;
+  }
   for (; Len >= 3; s += 3, Len -= 3, d += 4) {
     const std::uint32_t v = std::uint32_t(s[0]) << 16 | std::uint32_t(s[1]) << 8 | s[2];
     std::memcpy(d, Pairs[v >> 12].data(), 2);
@@ -86,7 +91,7 @@ inline std::uint32_t GroupValue(const unsigned char* s) {
 
 // Decodes Groups groups of four characters to d (which has one byte of slack beyond the
 // output). Returns the number of bytes, or -1 when a character is outside "+" .. "z".
-std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned char* d) {
+std::ptrdiff_t DecodeGroupsBytewise(const unsigned char* s, std::size_t Groups, unsigned char* d) {
   unsigned char* const d0 = d;
   std::uint32_t flags = 0;
   for (std::size_t g = 0; g < Groups; ++g, d += 3) {
@@ -118,6 +123,23 @@ std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned
   return d - d0;
 }
 
+// As DecodeGroupsBytewise, with the vector kernel taking the plain stretches; d needs 4 bytes
+// of slack.
+std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned char* d, bool Simd) {
+  if (!Simd) return DecodeGroupsBytewise(s, Groups, d);
+  unsigned char* const d0 = d;
+  for (std::size_t g = 0; g < Groups;) {
+    const std::size_t plain = detail::Base64DecodeSimd(s + 4 * g, 4 * (Groups - g), d) / 4;
+    g += plain, d += 3 * plain;
+    // The piece the kernel stopped at, or the short tail.
+    const std::size_t rest = std::min<std::size_t>(4, Groups - g);
+    const std::ptrdiff_t k = DecodeGroupsBytewise(s + 4 * g, rest, d);
+    if (k < 0) return -1;
+    g += rest, d += k;
+  }
+  return d - d0;
+}
+
 // Removes CR and LF from s[0 .. Len) in place; returns the new length. The next CR and the next
 // LF are looked up only once they have been passed, so each byte is scanned a bounded number of
 // times whatever the line ends are.
@@ -145,15 +167,16 @@ std::size_t DropLineEnds(unsigned char* s, std::size_t Len) {
 
 void EncodeBase64(TStream& input, TStream& output, Boolean linebreaks) {
   std::vector<unsigned char> in(EncodeChunk), out(EncodeOut);
+  const bool simd = detail::Base64SimdAllowed();
   for (;;) {
     const std::size_t got = detail::ReadFully(input, in.data(), in.size());
     if (got == 0) break;
     std::size_t n = 0;
     if (!linebreaks) {
-      n = EncodeRun(in.data(), got, out.data());
+      n = EncodeRun(in.data(), got, out.data(), simd);
     } else {
       for (std::size_t i = 0; i < got; i += LineBytes) {
-        n += EncodeRun(in.data() + i, std::min(LineBytes, got - i), out.data() + n);
+        n += EncodeRun(in.data() + i, std::min(LineBytes, got - i), out.data() + n, simd);
         out[n++] = '\r', out[n++] = '\n';
       }
     }
@@ -163,24 +186,26 @@ void EncodeBase64(TStream& input, TStream& output, Boolean linebreaks) {
 }
 
 Integer DecodeBase64(TStream& input, TStream& output) {
-  std::vector<unsigned char> text(DecodeChunk + BlockChars), out((DecodeChunk + BlockChars) / 4 * 3 + 1);
+  std::vector<unsigned char> text(DecodeChunk + BlockChars), out((DecodeChunk + BlockChars) / 4 * 3 + 16);
+  const bool simd = detail::Base64SimdAllowed();
   std::size_t held = 0;  // characters of text waiting, fewer than one block
   for (;;) {
     const std::size_t got = detail::ReadFully(input, text.data() + held, DecodeChunk);
     const bool last = got < DecodeChunk;
     held += DropLineEnds(text.data() + held, got);
     // Whole blocks; at the end also the final partial block, of which whole groups only.
-    const std::size_t blocks = held / BlockChars;
-    const std::size_t usable = last ? held : blocks * BlockChars;
-    std::size_t n = 0;
-    for (std::size_t b = 0; b * BlockChars < usable; ++b) {
-      const std::size_t len = std::min(BlockChars, usable - b * BlockChars);
-      const std::ptrdiff_t k = DecodeGroups(text.data() + b * BlockChars, len / 4, out.data() + n);
-      if (k < 0) {
-        output.WriteBuffer(out.data(), static_cast<Integer>(n));
-        return -1;
+    const std::size_t usable = last ? held : held / BlockChars * BlockChars;
+    std::ptrdiff_t n = DecodeGroups(text.data(), usable / 4, out.data(), simd);
+    if (n < 0) {
+      // A bad character: the blocks before its block are written, nothing after.
+      n = 0;
+      for (std::size_t b = 0; b < usable; b += BlockChars) {
+        const std::ptrdiff_t k = DecodeGroups(text.data() + b, std::min(BlockChars, usable - b) / 4, out.data() + n, simd);
+        if (k < 0) break;
+        n += k;
       }
-      n += static_cast<std::size_t>(k);
+      output.WriteBuffer(out.data(), static_cast<Integer>(n));
+      return -1;
     }
     output.WriteBuffer(out.data(), static_cast<Integer>(n));
     if (last) break;

@@ -21,9 +21,14 @@ bool CpuHasShaNi() {
                                                      __builtin_cpu_supports("sse4.1"));
   return Has;
 }
+bool CpuHasSsse3() {
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+  return Has;
+}
 #else
 bool CpuHasClmul() { return false; }
 bool CpuHasShaNi() { return false; }
+bool CpuHasSsse3() { return false; }
 #endif
 
 #ifdef VYR_X86_AVX512

@@ -15,7 +15,7 @@ namespace vyr::detail {
 
 enum TCpuPathLevel {
   cplPortable,  // plain C++ only
-  cplSse,       // 128-bit instructions: PCLMULQDQ, SHA-NI
+  cplSse,       // 128-bit instructions: PCLMULQDQ, SHA-NI, SSSE3
   cplAvx512,    // 512-bit instructions: VPCLMULQDQ
 };
 
@@ -27,5 +27,6 @@ TCpuPathLevel CpuPathCeiling();
 bool CpuHasClmul();
 bool CpuHasAvx512Clmul();
 bool CpuHasShaNi();
+bool CpuHasSsse3();
 
 }  // namespace vyr::detail

@@ -102,7 +102,7 @@ VYR_TARGET_CLMUL std::uint32_t Crc32Clmul(std::uint32_t State, const unsigned ch
 namespace {
 
 VYR_TARGET_AVX512_CLMUL inline __m512i Const512(TFoldConst K) {
-  return _mm512_broadcast_i32x4(Const128(K));
+  return _mm512_set_epi64(K.ForL, K.ForH, K.ForL, K.ForH, K.ForL, K.ForH, K.ForL, K.ForH);
 }
 
 VYR_TARGET_AVX512_CLMUL inline __m512i Load512(const unsigned char* p) {
@@ -137,10 +137,10 @@ VYR_TARGET_AVX512_CLMUL std::uint32_t Crc32Avx512(std::uint32_t State, const uns
   z3 = Fold512(z2, k512, z3);
   for (; Len >= 64; Data += 64, Len -= 64) z3 = Fold512(z3, k512, Load512(Data));
   const __m128i k128 = Const128(By128);
-  __m128i x = _mm512_extracti32x4_epi32(z3, 0);
-  x = Fold128(x, k128, _mm512_extracti32x4_epi32(z3, 1));
-  x = Fold128(x, k128, _mm512_extracti32x4_epi32(z3, 2));
-  x = Fold128(x, k128, _mm512_extracti32x4_epi32(z3, 3));
+  __m128i x = _mm512_maskz_extracti32x4_epi32(0xF, z3, 0);
+  x = Fold128(x, k128, _mm512_maskz_extracti32x4_epi32(0xF, z3, 1));
+  x = Fold128(x, k128, _mm512_maskz_extracti32x4_epi32(0xF, z3, 2));
+  x = Fold128(x, k128, _mm512_maskz_extracti32x4_epi32(0xF, z3, 3));
   return FinishFolding(x, Data, Len);
 }
 #else

@@ -13,17 +13,18 @@ namespace vyr::detail {
 
 #define VYR_TARGET_SHA __attribute__((target("sha,sse4.1")))
 
-// Rounds 4G .. 4G+3 with the message words Q[G % 4]; Q is extended in place for G >= 4.
-// E enters as the E value before this group (group 0) or the A value saved one group earlier.
+// Rounds 4G .. 4G+3 with the message quad Q_G in Q[G % 4]. The schedule runs ahead of the
+// rounds: Q_n = msg2(msg1(Q_n-4, Q_n-3) ^ Q_n-2, Q_n-1) is started in group n-3, continued in
+// group n-2 and finished in group n-1, so no round waits for it. E enters as E plus Q_0 in group 0
+// and as the A value saved one group earlier after that.
 #define VYR_SHA1_GROUP(G)                                                                      \
   do {                                                                                         \
-    if (G >= 4)                                                                                \
-      Q[G & 3] = _mm_sha1msg2_epu32(                                                           \
-          _mm_xor_si128(_mm_sha1msg1_epu32(Q[G & 3], Q[(G + 1) & 3]), Q[(G + 2) & 3]),         \
-          Q[(G + 3) & 3]);                                                                     \
     const __m128i ew = (G == 0) ? _mm_add_epi32(e, Q[0]) : _mm_sha1nexte_epu32(prevA, Q[G & 3]); \
+    if (G + 1 >= 4 && G + 1 < 20) Q[(G + 1) & 3] = _mm_sha1msg2_epu32(Q[(G + 1) & 3], Q[G & 3]); \
     prevA = abcd;                                                                              \
     abcd = _mm_sha1rnds4_epu32(abcd, ew, G / 5);                                               \
+    if (G + 3 >= 4 && G + 3 < 20) Q[(G + 3) & 3] = _mm_sha1msg1_epu32(Q[(G + 3) & 3], Q[G & 3]); \
+    if (G + 2 >= 4 && G + 2 < 20) Q[(G + 2) & 3] = _mm_xor_si128(Q[(G + 2) & 3], Q[G & 3]);     \
   } while (0)
 
 VYR_TARGET_SHA void Sha1CompressShaNi(std::uint32_t H[5], const unsigned char* Blocks,

@@ -153,12 +153,14 @@ TEST_P(ChecksumPaths, EqualToZlibAndOpenSsl) {
 }
 #endif
 
+std::string PathLevelName(const ::testing::TestParamInfo<detail::TCpuPathLevel>& Info) {
+  static const char* const Names[] = {"Portable", "Sse", "Avx512"};
+  return Names[Info.param];
+}
+
 INSTANTIATE_TEST_SUITE_P(, ChecksumPaths,
                          ::testing::Values(detail::cplPortable, detail::cplSse, detail::cplAvx512),
-                         [](const auto& info) {
-                           const char* names[] = {"Portable", "Sse", "Avx512"};
-                           return std::string(names[info.param]);
-                         });
+                         PathLevelName);
 
 TEST(Sha1, DigestToHexIsUpperCaseInByteOrder) {
   TSHA1Digest d{};

@@ -3,6 +3,8 @@
 #include <random>
 #include <string>
 
+#include "dstruct/base64_simd.h"
+#include "dstruct/cpu_paths.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 #ifdef VYR_HAVE_PEERS
@@ -142,7 +144,22 @@ TEST(Ascii85, DecoderLeavesTheInputAfterTheClosingGroup) {
 
 // ---- Base64 ----
 
-TEST(Base64, LinesOfFortyFiveBytes) {
+// The byte-wise Base64 code and, where the processor has it, the vector kernels.
+class Base64Paths : public ::testing::TestWithParam<detail::TCpuPathLevel> {
+ protected:
+  void SetUp() override {
+    detail::SetCpuPathCeiling(GetParam());
+    if (GetParam() != detail::cplPortable && !detail::Base64SimdAllowed())
+      GTEST_SKIP() << "processor lacks the vector kernels";
+  }
+  void TearDown() override { detail::SetCpuPathCeiling(detail::cplAvx512); }
+};
+
+std::string PathLevelName(const ::testing::TestParamInfo<detail::TCpuPathLevel>& Info) {
+  return Info.param == detail::cplPortable ? "Portable" : "Vector";
+}
+
+TEST_P(Base64Paths, LinesOfFortyFiveBytes) {
   const std::string data45(45, 'x'), data46(46, 'x');
   const std::string line = Encode(EncodeBase64, data45, false);
   ASSERT_EQ(line.size(), 60u);
@@ -154,7 +171,7 @@ TEST(Base64, LinesOfFortyFiveBytes) {
   EXPECT_EQ(Encode(EncodeBase64, "ab", true), "YWI=\r\n");
 }
 
-TEST(Base64, DecoderCases) {
+TEST_P(Base64Paths, DecoderCases) {
   struct Case {
     std::string Text, Data;
     Integer Result;
@@ -171,7 +188,8 @@ TEST(Base64, DecoderCases) {
       {"-WFu", "\xFD" "an", 0},       // "-" lies in "+".."z" but not in the alphabet: 127
       {"=WFu", "\xFD" "an", 0},       // so does "=" in the first place
       {"TWFu TWFu", "", -1},             // a blank is outside "+".."z"
-      {"TWFu{", "", -1},
+      {"TWFu{AAA", "", -1},
+      {"TWFu{", "Man", 0},               // the incomplete group is not looked at
       {"TW\x80u", "", -1},
   };
   for (const auto& c : cases) {
@@ -181,7 +199,7 @@ TEST(Base64, DecoderCases) {
   }
 }
 
-TEST(Base64, ErrorKeepsTheBlocksBeforeIt) {
+TEST_P(Base64Paths, ErrorKeepsTheBlocksBeforeIt) {
   // Blocks are 88 characters after line ends are dropped: the bad character in the third block
   // leaves the 2 x 66 bytes of the first two.
   const std::string data = RandomBytes(300, 6);
@@ -197,7 +215,7 @@ TEST(Base64, ErrorKeepsTheBlocksBeforeIt) {
   EXPECT_EQ(plain.size(), 400u);
 }
 
-TEST(Base64, SingleLineFeedsAndOtherLineLengths) {
+TEST_P(Base64Paths, SingleLineFeedsAndOtherLineLengths) {
   // Text from other tools: LF line ends, 64 or 76 characters a line.
   const std::string data = RandomBytes(5000, 7);
   const std::string plain = Encode(EncodeBase64, data, false);
@@ -211,7 +229,7 @@ TEST(Base64, SingleLineFeedsAndOtherLineLengths) {
 }
 
 #ifdef VYR_HAVE_PEERS
-TEST(Base64, EqualToOpenSslWithoutLineEnds) {
+TEST_P(Base64Paths, EqualToOpenSslWithoutLineEnds) {
   const std::string data = RandomBytes(200000, 8);
   for (std::size_t n : {0, 1, 2, 3, 44, 45, 46, 89, 90, 91, 1000, 65519, 65520, 65521, 200000}) {
     std::string expected(4 * ((n + 2) / 3) + 1, '\0');
@@ -225,9 +243,27 @@ TEST(Base64, EqualToOpenSslWithoutLineEnds) {
 }
 #endif
 
+TEST_P(Base64Paths, OddCharactersAnywhereInLongText) {
+  // One unusual character at every place of a long text: the result must not depend on where
+  // the vector kernel's pieces begin and end.
+  const std::string text = Encode(EncodeBase64, RandomBytes(300, 11), false);
+  for (char odd : {'-', '=', '{', ' ', '\x80', '\r'}) {
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+      std::string t = text;
+      t[pos] = odd;
+      detail::SetCpuPathCeiling(detail::cplPortable);
+      const TDecoded expected = Decode(DecodeBase64, t);
+      detail::SetCpuPathCeiling(GetParam());
+      const TDecoded d = Decode(DecodeBase64, t);
+      ASSERT_EQ(d.Result, expected.Result) << odd << " at " << pos;
+      ASSERT_EQ(d.Data, expected.Data) << odd << " at " << pos;
+    }
+  }
+}
+
 // ---- both ----
 
-TEST(Encodings, RoundTripsAtEveryLength) {
+TEST_P(Base64Paths, RoundTripsOfBothEncodingsAtEveryLength) {
   const std::string data = RandomBytes(5000, 9);
   const std::pair<TEncoder, TDecoder> codecs[] = {{EncodeASCII85, DecodeASCII85},
                                                   {EncodeBase64, DecodeBase64}};
@@ -251,6 +287,9 @@ TEST(Encodings, RoundTripsAtEveryLength) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, Base64Paths, ::testing::Values(detail::cplPortable, detail::cplSse),
+                         PathLevelName);
 
 TEST(Encodings, EncodersReadFromThePosition) {
   TStringStream in("skipMan"), out;
