@@ -1,0 +1,114 @@
+// Text files in the classic model: a file variable is assigned a name, opened for reading
+// (Reset), writing (Rewrite) or appending (Append), read by line, character or integer, written
+// with CR LF line ends, and closed. Every failure raises EInOutError with its classic code:
+//    2 File not found          3 Path not found          4 Too many open files
+//    5 Access denied          32 Sharing violation     100 Disk read error
+//  101 Disk write error      102 File not assigned     103 File not open
+//  104 File not open for input  105 File not open for output  106 Invalid numeric format
+//
+// Reading: a line ends at CR LF, at LF or at a lone CR; the line end is not part of the line;
+// a last line without line end is a line too. Character reads return the bytes as they are
+// (CR and LF included). Writing is buffered; the data reaches the file at Flush and CloseFile,
+// and at the latest when the TextFile is destroyed.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "vyrkestrum/host/types.h"
+
+namespace vyr {
+
+namespace detail {
+class NativeFile;
+}
+
+// The character Read(F, Char&) delivers at the end of the file.
+constexpr Char TextFileEofChar = '\x1A';
+
+class TextFile {
+ public:
+  TextFile();
+  // Closes the file if open, writing what is buffered; a failure here cannot be reported, so
+  // call CloseFile where a late write error matters.
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // The name given to AssignFile ("" before).
+  const std::string& Name() const { return FName; }
+  bool IsOpen() const { return FMode == fmInput || FMode == fmOutput; }
+  bool IsInput() const { return FMode == fmInput; }
+  bool IsOutput() const { return FMode == fmOutput; }
+
+ private:
+  enum TMode { fmUnassigned, fmClosed, fmInput, fmOutput };
+
+  friend void AssignFile(TextFile& F, const std::string& FileName);
+  friend void Reset(TextFile& F);
+  friend void Rewrite(TextFile& F);
+  friend void Append(TextFile& F);
+  friend void CloseFile(TextFile& F);
+  friend void Erase(TextFile& F);
+  friend void Flush(TextFile& F);
+  friend Boolean Eof(TextFile& F);
+  friend void ReadLn(TextFile& F, std::string& Line);
+  friend void ReadLn(TextFile& F);
+  friend void Read(TextFile& F, Char& C);
+  friend void Read(TextFile& F, Integer& I);
+  friend void Write(TextFile& F, const std::string& S);
+  friend void Write(TextFile& F, Char C);
+  friend void WriteLn(TextFile& F, const std::string& S);
+  friend void WriteLn(TextFile& F);
+
+  void Open(TMode Mode, bool Create, bool AtEnd);
+  void RequireInput() const;
+  void RequireOutput() const;
+  bool Fill();  // reads the next block; false at the end of the file
+  void WriteBytes(const char* Data, size_t Count);
+  void FlushBuffer();
+  void Close();  // releases the handle without reporting anything
+
+  std::string FName;
+  TMode FMode = fmUnassigned;
+  std::unique_ptr<detail::NativeFile> FFile;
+  std::unique_ptr<char[]> FBuf;
+  size_t FBufPos = 0;  // input: next byte to read
+  size_t FBufLen = 0;  // input: bytes in the buffer; output: bytes waiting to be written
+  Int64 FFilePos = 0;  // file offset of the next block to read or write
+};
+
+// Gives F a name; an open F is closed first (its buffered output is written).
+void AssignFile(TextFile& F, const std::string& FileName);
+// Opens the existing file for reading from its start (an open F is closed first).
+void Reset(TextFile& F);
+// Creates the file, or empties an existing one, for writing.
+void Rewrite(TextFile& F);
+// Opens the existing file for writing at its end.
+void Append(TextFile& F);
+// Writes what is buffered and closes the file; the handle is released even when writing fails.
+void CloseFile(TextFile& F);
+// Deletes the assigned file (an open F is closed first).
+void Erase(TextFile& F);
+// Writes what is buffered to the file.
+void Flush(TextFile& F);
+
+// True when no byte remains to be read.
+Boolean Eof(TextFile& F);
+// Reads the rest of the current line into Line and moves past its line end; "" at the end.
+void ReadLn(TextFile& F, std::string& Line);
+// Skips the rest of the current line and its line end.
+void ReadLn(TextFile& F);
+// Reads one byte; at the end of the file C becomes TextFileEofChar.
+void Read(TextFile& F, Char& C);
+// Skips blanks, tabs, line ends and other control characters, then reads a decimal integer
+// (optional sign; "$" or "0x" for hexadecimal) up to the next such character, which stays
+// unread. At the end of the file I becomes 0. Text that is no Integer raises EInOutError 106.
+void Read(TextFile& F, Integer& I);
+
+void Write(TextFile& F, const std::string& S);
+void Write(TextFile& F, Char C);
+// Writes S, then CR LF.
+void WriteLn(TextFile& F, const std::string& S);
+void WriteLn(TextFile& F);
+
+}  // namespace vyr

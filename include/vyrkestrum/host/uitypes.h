@@ -1,0 +1,19 @@
+// Small value types of the host's user-interface layer: a point, horizontal text alignment and
+// the font styles.
+#pragma once
+#include "vyrkestrum/host/types.h"
+
+namespace vyr {
+
+struct TPoint {
+  Integer X = 0;
+  Integer Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// One style of a font; a font carries any combination of them.
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+
+}  // namespace vyr

@@ -1,0 +1,168 @@
+// POSIX file handles: open/pread/pwrite, with share modes kept as advisory flock locks between
+// the library's own streams (other programs do not see them).
+#include "host/native_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "vyrkestrum/host/paths.h"
+
+namespace vyr::detail {
+
+namespace {
+
+int Fd(std::intptr_t Handle) { return static_cast<int>(Handle); }
+
+bool ParentExists(const std::string& NativePath) {
+  const auto slash = NativePath.find_last_of('/');
+  if (slash == std::string::npos) return true;
+  struct stat st {};
+  return stat(slash == 0 ? "/" : NativePath.substr(0, slash).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Fills Error from errno; Fallback is the code for failures without a classic counterpart.
+void SetError(FileError& Error, int Errno, Integer Fallback, const std::string& NativePath = {}) {
+  switch (Errno) {
+    case ENOENT: Error.Code = NativePath.empty() || ParentExists(NativePath) ? 2 : 3; break;
+    case ENOTDIR: case ENAMETOOLONG: case ELOOP: Error.Code = 3; break;
+    case EACCES: case EPERM: case EROFS: case EISDIR: case ETXTBSY: case EBUSY: Error.Code = 5; break;
+    case EMFILE: case ENFILE: Error.Code = 4; break;
+    case EWOULDBLOCK: Error.Code = 32; break;
+    default: Error.Code = Fallback; break;
+  }
+  Error.SystemMessage = Errno == EWOULDBLOCK
+      ? "The process cannot access the file because it is being used by another process."
+      : std::strerror(Errno);
+}
+
+}  // namespace
+
+NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, FileShare Share,
+                             FileDisposition Disposition, FileError& Error) {
+  const std::string path = HostPath(LibraryPath);
+  if (path.empty()) {  // no name, or a drive that does not exist
+    SetError(Error, ENOENT, 2);
+    if (!LibraryPath.empty()) Error.Code = 3;
+    return nullptr;
+  }
+  int flags = O_CLOEXEC | (Access == faRead ? O_RDONLY : Access == faWrite ? O_WRONLY : O_RDWR);
+  if (Disposition == fdCreateAlways) flags |= O_CREAT;
+  int fd;
+  do fd = open(path.c_str(), flags, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    SetError(Error, errno, Disposition == fdCreateAlways ? 101 : 100, path);
+    return nullptr;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    SetError(Error, EISDIR, 5);
+    return nullptr;
+  }
+  if (Share != fsDenyNone) {
+    const int lock = (Share == fsExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    int rc;
+    do rc = flock(fd, lock);
+    while (rc < 0 && errno == EINTR);
+    // Only a lock held by someone else refuses the open; file systems without locks pass.
+    if (rc < 0 && errno == EWOULDBLOCK) {
+      close(fd);
+      SetError(Error, EWOULDBLOCK, 32);
+      return nullptr;
+    }
+  }
+  // Emptying comes after the lock, so that a refused open leaves the file alone.
+  if (Disposition == fdCreateAlways && ftruncate(fd, 0) != 0) {
+    SetError(Error, errno, 101, path);
+    close(fd);
+    return nullptr;
+  }
+  return new NativeFile(fd);
+}
+
+NativeFile::~NativeFile() {
+  if (FHandle >= 0) close(Fd(FHandle));
+}
+
+Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
+  Int64 done = 0;
+  while (done < Count) {
+    const ssize_t n = pread(Fd(FHandle), static_cast<char*>(Buffer) + done,
+                            static_cast<size_t>(Count - done), static_cast<off_t>(Offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(Error, errno, 100);
+      return done > 0 ? done : -1;
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  return done;
+}
+
+bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
+  Int64 done = 0;
+  while (done < Count) {
+    const ssize_t n = pwrite(Fd(FHandle), static_cast<const char*>(Buffer) + done,
+                             static_cast<size_t>(Count - done), static_cast<off_t>(Offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(Error, errno, 101);
+      return false;
+    }
+    if (n == 0) {
+      SetError(Error, ENOSPC, 101);
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+Int64 NativeFile::Size(FileError& Error) {
+  struct stat st {};
+  if (fstat(Fd(FHandle), &st) != 0) {
+    SetError(Error, errno, 100);
+    return -1;
+  }
+  return static_cast<Int64>(st.st_size);
+}
+
+bool NativeFile::SetSize(Int64 NewSize, FileError& Error) {
+  if (ftruncate(Fd(FHandle), static_cast<off_t>(NewSize)) == 0) return true;
+  SetError(Error, errno, 101);
+  return false;
+}
+
+bool NativeFile::Close(FileError& Error) {
+  const int fd = Fd(FHandle);
+  FHandle = -1;
+  if (close(fd) == 0 || errno == EINTR) return true;
+  SetError(Error, errno, 101);
+  return false;
+}
+
+bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
+  const std::string path = HostPath(LibraryPath);
+  if (path.empty()) {
+    SetError(Error, ENOENT, 2);
+    if (!LibraryPath.empty()) Error.Code = 3;
+    return false;
+  }
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    SetError(Error, EACCES, 5);
+    return false;
+  }
+  if (unlink(path.c_str()) == 0) return true;
+  SetError(Error, errno, 5, path);
+  return false;
+}
+
+}  // namespace vyr::detail

@@ -1,0 +1,9 @@
+#include "host/path_mapping.h"
+#include "vyrkestrum/host/paths.h"
+
+namespace vyr {
+
+std::string HostPath(const std::string& LibraryPath) { return detail::MapToPosix(LibraryPath); }
+std::string LibraryPath(const std::string& NativePath) { return detail::MapFromPosix(NativePath); }
+
+}  // namespace vyr

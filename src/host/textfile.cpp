@@ -1,0 +1,252 @@
+#include "vyrkestrum/host/textfile.h"
+
+#include <cstring>
+
+#include "host/native_file.h"
+#include "vyrkestrum/host/sysutils.h"
+
+namespace vyr {
+
+namespace {
+
+constexpr size_t BufferSize = 64 * 1024;
+
+[[noreturn]] void Fail(Integer Code) { throw EInOutError(detail::InOutErrorText(Code), Code); }
+
+bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
+bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
+// The Integer that Token spells: optional sign, then decimal digits or "$" / "0x" with
+// hexadecimal digits (up to 32 bits, taken as two's complement). False for anything else.
+bool ParseIntegerToken(const std::string& Token, Integer& Value) {
+  size_t i = 0;
+  const bool negative = Token[0] == '-';
+  if (Token[0] == '-' || Token[0] == '+') ++i;
+  unsigned base = 10;
+  if (i < Token.size() && Token[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < Token.size() && Token[i] == '0' && (Token[i + 1] == 'x' || Token[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == Token.size()) return false;
+  std::uint64_t magnitude = 0;
+  for (; i < Token.size(); ++i) {
+    const char c = Token[i];
+    unsigned digit;
+    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+    else return false;
+    magnitude = magnitude * base + digit;
+    if (magnitude > 0xFFFFFFFFu) return false;
+  }
+  if (base == 16) {
+    const auto bits = static_cast<std::uint32_t>(magnitude);
+    const auto value = static_cast<Integer>(bits);
+    Value = negative ? static_cast<Integer>(0u - bits) : value;
+    return true;
+  }
+  if (magnitude > (negative ? 2147483648u : 2147483647u)) return false;
+  Value = negative ? static_cast<Integer>(-static_cast<Int64>(magnitude)) : static_cast<Integer>(magnitude);
+  return true;
+}
+
+}  // namespace
+
+TextFile::TextFile() = default;
+
+TextFile::~TextFile() {
+  if (FMode == fmOutput) {
+    try {
+      FlushBuffer();
+    } catch (const EInOutError&) {
+    }
+  }
+  Close();
+}
+
+void TextFile::Close() {
+  FFile.reset();
+  FBufPos = FBufLen = 0;
+  if (FMode != fmUnassigned) FMode = fmClosed;
+}
+
+void TextFile::Open(TMode Mode, bool Create, bool AtEnd) {
+  if (FMode == fmUnassigned) Fail(102);
+  if (IsOpen()) CloseFile(*this);
+  detail::FileError error;
+  FFile.reset(detail::NativeFile::Open(FName, Mode == fmInput ? detail::faRead : detail::faWrite,
+                                       detail::fsDenyNone,
+                                       Create ? detail::fdCreateAlways : detail::fdOpenExisting, error));
+  if (!FFile) Fail(error.Code);
+  FFilePos = 0;
+  if (AtEnd) {
+    FFilePos = FFile->Size(error);
+    if (FFilePos < 0) {
+      Close();
+      Fail(error.Code);
+    }
+  }
+  if (!FBuf) FBuf.reset(new char[BufferSize]);
+  FBufPos = FBufLen = 0;
+  FMode = Mode;
+}
+
+void TextFile::RequireInput() const {
+  if (FMode != fmInput) Fail(FMode == fmOutput ? 104 : 103);
+}
+
+void TextFile::RequireOutput() const {
+  if (FMode != fmOutput) Fail(FMode == fmInput ? 105 : 103);
+}
+
+bool TextFile::Fill() {
+  detail::FileError error;
+  const Int64 n = FFile->ReadAt(FBuf.get(), BufferSize, FFilePos, error);
+  if (n < 0) Fail(100);
+  FFilePos += n;
+  FBufPos = 0;
+  FBufLen = static_cast<size_t>(n);
+  return n > 0;
+}
+
+void TextFile::FlushBuffer() {
+  if (FBufLen == 0) return;
+  detail::FileError error;
+  const bool ok = FFile->WriteAt(FBuf.get(), static_cast<Int64>(FBufLen), FFilePos, error);
+  if (ok) FFilePos += static_cast<Int64>(FBufLen);
+  FBufLen = 0;
+  if (!ok) Fail(error.Code == 0 ? 101 : error.Code);
+}
+
+void TextFile::WriteBytes(const char* Data, size_t Count) {
+  RequireOutput();
+  if (Count > BufferSize - FBufLen) {
+    FlushBuffer();
+    if (Count >= BufferSize) {
+      detail::FileError error;
+      if (!FFile->WriteAt(Data, static_cast<Int64>(Count), FFilePos, error)) Fail(error.Code);
+      FFilePos += static_cast<Int64>(Count);
+      return;
+    }
+  }
+  std::memcpy(FBuf.get() + FBufLen, Data, Count);
+  FBufLen += Count;
+}
+
+// --- opening and closing ---
+
+void AssignFile(TextFile& F, const std::string& FileName) {
+  if (F.IsOpen()) CloseFile(F);
+  F.FName = FileName;
+  F.FMode = TextFile::fmClosed;
+}
+
+void Reset(TextFile& F) { F.Open(TextFile::fmInput, false, false); }
+void Rewrite(TextFile& F) { F.Open(TextFile::fmOutput, true, false); }
+void Append(TextFile& F) { F.Open(TextFile::fmOutput, false, true); }
+
+void CloseFile(TextFile& F) {
+  if (!F.IsOpen()) Fail(103);
+  Integer code = 0;
+  if (F.FMode == TextFile::fmOutput) {
+    try {
+      F.FlushBuffer();
+    } catch (const EInOutError& e) {
+      code = e.ErrorCode;
+    }
+  }
+  detail::FileError error;
+  if (!F.FFile->Close(error) && code == 0) code = error.Code;
+  F.Close();
+  if (code != 0) Fail(code);
+}
+
+void Erase(TextFile& F) {
+  if (F.FMode == TextFile::fmUnassigned) Fail(102);
+  if (F.IsOpen()) CloseFile(F);
+  detail::FileError error;
+  if (!detail::DeleteNativeFile(F.FName, error)) Fail(error.Code);
+}
+
+void Flush(TextFile& F) {
+  F.RequireOutput();
+  F.FlushBuffer();
+}
+
+// --- reading ---
+
+Boolean Eof(TextFile& F) {
+  F.RequireInput();
+  return F.FBufPos == F.FBufLen && !F.Fill();
+}
+
+void ReadLn(TextFile& F, std::string& Line) {
+  F.RequireInput();
+  Line.clear();
+  for (;;) {
+    if (F.FBufPos == F.FBufLen && !F.Fill()) return;
+    const char* begin = F.FBuf.get() + F.FBufPos;
+    const char* end = F.FBuf.get() + F.FBufLen;
+    const char* p = begin;
+    while (p != end && !IsLineEnd(*p)) ++p;
+    Line.append(begin, static_cast<size_t>(p - begin));
+    if (p == end) {
+      F.FBufPos = F.FBufLen;
+      continue;
+    }
+    F.FBufPos += static_cast<size_t>(p - begin) + 1;
+    if (*p == '\r' && (F.FBufPos < F.FBufLen || F.Fill()) && F.FBuf[F.FBufPos] == '\n') ++F.FBufPos;
+    return;
+  }
+}
+
+void ReadLn(TextFile& F) {
+  std::string skipped;
+  ReadLn(F, skipped);
+}
+
+void Read(TextFile& F, Char& C) {
+  F.RequireInput();
+  if (F.FBufPos == F.FBufLen && !F.Fill()) {
+    C = TextFileEofChar;
+    return;
+  }
+  C = F.FBuf[F.FBufPos++];
+}
+
+void Read(TextFile& F, Integer& I) {
+  F.RequireInput();
+  for (;;) {  // skip to the first character above blank
+    if (F.FBufPos == F.FBufLen && !F.Fill()) {
+      I = 0;
+      return;
+    }
+    if (!IsBlank(F.FBuf[F.FBufPos])) break;
+    ++F.FBufPos;
+  }
+  std::string token;
+  bool tooLong = false;  // no Integer needs more than a few dozen characters
+  while ((F.FBufPos < F.FBufLen || F.Fill()) && !IsBlank(F.FBuf[F.FBufPos])) {
+    if (token.size() < 64) token += F.FBuf[F.FBufPos];
+    else tooLong = true;
+    ++F.FBufPos;
+  }
+  if (tooLong || !ParseIntegerToken(token, I)) Fail(106);
+}
+
+// --- writing ---
+
+void Write(TextFile& F, const std::string& S) { F.WriteBytes(S.data(), S.size()); }
+void Write(TextFile& F, Char C) { F.WriteBytes(&C, 1); }
+
+void WriteLn(TextFile& F, const std::string& S) {
+  F.WriteBytes(S.data(), S.size());
+  F.WriteBytes("\r\n", 2);
+}
+
+void WriteLn(TextFile& F) { F.WriteBytes("\r\n", 2); }
+
+}  // namespace vyr

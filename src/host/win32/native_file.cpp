@@ -1,0 +1,136 @@
+// Windows file handles: CreateFileA with the requested share flags, positioned ReadFile and
+// WriteFile through OVERLAPPED offsets.
+#include "host/native_file.h"
+
+#include <windows.h>
+
+namespace vyr::detail {
+
+namespace {
+
+HANDLE H(std::intptr_t Handle) { return reinterpret_cast<HANDLE>(Handle); }
+
+std::string SystemText(DWORD Code) {
+  char* text = nullptr;
+  const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, Code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+  std::string result = n && text ? std::string(text, n) : "System error " + std::to_string(Code);
+  if (text) LocalFree(text);
+  while (!result.empty() && (result.back() == '\r' || result.back() == '\n' || result.back() == ' '))
+    result.pop_back();
+  return result;
+}
+
+void SetError(FileError& Error, DWORD Code, Integer Fallback) {
+  switch (Code) {
+    case ERROR_FILE_NOT_FOUND: Error.Code = 2; break;
+    case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_NAME: case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_PATHNAME: case ERROR_FILENAME_EXCED_RANGE: Error.Code = 3; break;
+    case ERROR_TOO_MANY_OPEN_FILES: Error.Code = 4; break;
+    case ERROR_ACCESS_DENIED: case ERROR_WRITE_PROTECT: Error.Code = 5; break;
+    case ERROR_SHARING_VIOLATION: case ERROR_LOCK_VIOLATION: Error.Code = 32; break;
+    default: Error.Code = Fallback; break;
+  }
+  Error.SystemMessage = SystemText(Code);
+}
+
+OVERLAPPED At(Int64 Offset) {
+  OVERLAPPED ov{};
+  ov.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(Offset) & 0xFFFFFFFFu);
+  ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(Offset) >> 32);
+  return ov;
+}
+
+constexpr DWORD MaxChunk = 1u << 30;
+
+}  // namespace
+
+NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, FileShare Share,
+                             FileDisposition Disposition, FileError& Error) {
+  static const DWORD access[] = {GENERIC_READ, GENERIC_WRITE, GENERIC_READ | GENERIC_WRITE};
+  static const DWORD share[] = {0, FILE_SHARE_READ, FILE_SHARE_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE};
+  HANDLE h = CreateFileA(LibraryPath.c_str(), access[Access], share[Share], nullptr,
+                         Disposition == fdCreateAlways ? CREATE_ALWAYS : OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    SetError(Error, GetLastError(), Disposition == fdCreateAlways ? 101 : 100);
+    return nullptr;
+  }
+  return new NativeFile(reinterpret_cast<std::intptr_t>(h));
+}
+
+NativeFile::~NativeFile() {
+  if (FHandle != 0) CloseHandle(H(FHandle));
+}
+
+Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
+  Int64 done = 0;
+  while (done < Count) {
+    OVERLAPPED ov = At(Offset + done);
+    const DWORD want = Count - done > MaxChunk ? MaxChunk : static_cast<DWORD>(Count - done);
+    DWORD got = 0;
+    if (!ReadFile(H(FHandle), static_cast<char*>(Buffer) + done, want, &got, &ov)) {
+      const DWORD code = GetLastError();
+      if (code == ERROR_HANDLE_EOF) break;
+      SetError(Error, code, 100);
+      return done > 0 ? done : -1;
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
+  Int64 done = 0;
+  while (done < Count) {
+    OVERLAPPED ov = At(Offset + done);
+    const DWORD want = Count - done > MaxChunk ? MaxChunk : static_cast<DWORD>(Count - done);
+    DWORD put = 0;
+    if (!WriteFile(H(FHandle), static_cast<const char*>(Buffer) + done, want, &put, &ov)) {
+      SetError(Error, GetLastError(), 101);
+      return false;
+    }
+    if (put == 0) {
+      SetError(Error, ERROR_DISK_FULL, 101);
+      return false;
+    }
+    done += put;
+  }
+  return true;
+}
+
+Int64 NativeFile::Size(FileError& Error) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(H(FHandle), &size)) {
+    SetError(Error, GetLastError(), 100);
+    return -1;
+  }
+  return size.QuadPart;
+}
+
+bool NativeFile::SetSize(Int64 NewSize, FileError& Error) {
+  // Reads and writes carry their own offsets, so the handle's file pointer is free for this.
+  LARGE_INTEGER size{};
+  size.QuadPart = NewSize;
+  if (SetFilePointerEx(H(FHandle), size, nullptr, FILE_BEGIN) && SetEndOfFile(H(FHandle))) return true;
+  SetError(Error, GetLastError(), 101);
+  return false;
+}
+
+bool NativeFile::Close(FileError& Error) {
+  HANDLE h = H(FHandle);
+  FHandle = 0;
+  if (CloseHandle(h)) return true;
+  SetError(Error, GetLastError(), 101);
+  return false;
+}
+
+bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
+  if (DeleteFileA(LibraryPath.c_str())) return true;
+  SetError(Error, GetLastError(), 5);
+  return false;
+}
+
+}  // namespace vyr::detail
