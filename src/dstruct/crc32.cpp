@@ -83,13 +83,18 @@ Integer CRC32ofBuffer(const TBytes& buffer, Integer n) {
 Integer CalcCRC32ofFile(const std::string& filename) {
   try {
     TFileStream file(filename, fmOpenRead | fmShareCompat);
+    const Int64 size = file.Size();
     std::vector<unsigned char> block(1 << 16);
     std::uint32_t state = 0xFFFFFFFFu;
-    for (Integer got; (got = file.Read(block.data(), static_cast<Integer>(block.size()))) > 0;)
+    Int64 total = 0;
+    for (Integer got; (got = file.Read(block.data(), static_cast<Integer>(block.size()))) > 0;) {
       state = detail::Crc32Update(state, block.data(), static_cast<std::size_t>(got));
-    return static_cast<Integer>(~state);
+      total += got;
+    }
+    // A read that stops short of the size is an input/output failure, not the end.
+    return total < size ? 0 : static_cast<Integer>(~state);
   } catch (const std::exception&) {
-    return 0;  // any failure to open or read the file
+    return 0;  // the file cannot be opened or read
   }
 }
 

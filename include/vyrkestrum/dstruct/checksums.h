@@ -5,10 +5,9 @@
 
 #include "vyrkestrum/host/streams.h"
 #include "vyrkestrum/host/types.h"
+#include "vyrkestrum/vyrbase/types.h"
 
 namespace vyr {
-
-using TBytes = std::vector<Byte>;
 
 // Start value of CRC16ofBuffer: crcZModem starts at 0 (CRC-16/XMODEM), crcCCITT at 0xFFFF
 // (CRC-16/CCITT-FALSE). Both use the polynomial 0x1021, most significant bit first.
