@@ -18,7 +18,8 @@ void PutGroup(detail::TChunkWriter& Out, const unsigned char* Group, std::size_t
   std::uint32_t v = 0;
   for (std::size_t i = 0; i < K; ++i) v = v << 8 | Group[i];
   unsigned char digits[5];
-  for (std::size_t i = K + 1; i-- > 0; v /= 85) digits[i] = static_cast<unsigned char>('!' + v % 85);
+  for (std::size_t i = K + 1; i-- > 0; v /= 85)
+    digits[i] = static_cast<unsigned char>('!' + v % 85);
   Out.Put(digits, K + 1);
 }
 
@@ -87,8 +88,10 @@ Integer DecodeASCII85(TStream& input, TStream& output) {
     std::uint32_t v = 0;  // modulo 2^32: only the low-order bytes are written
     for (std::size_t i = 0; i < g; ++i) {
       const int c = group[i];
-      if (c == 'z') result = -2;
-      else if (c < '!' || c > 'u') result = -1;
+      if (c == 'z')
+        result = -2;
+      else if (c < '!' || c > 'u')
+        result = -1;
       v = v * 85 + static_cast<std::uint32_t>(c - '!');
     }
     for (std::size_t i = g; i-- > 1;) out.Put(static_cast<unsigned char>(v >> (8 * (i - 1))));

@@ -17,8 +17,8 @@ constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 
 // ---- encoding ----
 
-constexpr std::size_t LineBytes = 45;                      // 60 characters per line
-constexpr std::size_t EncodeChunk = LineBytes * 1456;      // about 64 KiB of input
+constexpr std::size_t LineBytes = 45;                  // 60 characters per line
+constexpr std::size_t EncodeChunk = LineBytes * 1456;  // about 64 KiB of input
 constexpr std::size_t EncodeOut = EncodeChunk / 3 * 4 + EncodeChunk / LineBytes * 2;
 
 // The two characters of each 12-bit value.
@@ -54,10 +54,10 @@ std::size_t EncodeRun(const unsigned char* s, std::size_t Len, unsigned char* d,
 
 // ---- decoding ----
 
-constexpr std::size_t BlockChars = 88;                     // 22 groups of four
-constexpr std::size_t DecodeChunk = BlockChars * 745;      // about 64 KiB of text
-constexpr std::uint32_t Invalid = 1u << 31;                // outside "+" .. "z"
-constexpr std::uint32_t Padding = 1u << 30;                // "=" in the third or fourth place
+constexpr std::size_t BlockChars = 88;                 // 22 groups of four
+constexpr std::size_t DecodeChunk = BlockChars * 745;  // about 64 KiB of text
+constexpr std::uint32_t Invalid = 1u << 31;            // outside "+" .. "z"
+constexpr std::uint32_t Padding = 1u << 30;            // "=" in the third or fourth place
 
 // Per position in the group, each character's share of the 24-bit output with the flags above.
 // A character of the range "+" .. "z" outside the alphabet has the value 127; the shares are
@@ -125,7 +125,8 @@ std::ptrdiff_t DecodeGroupsBytewise(const unsigned char* s, std::size_t Groups, 
 
 // As DecodeGroupsBytewise, with the vector kernel taking the plain stretches; d needs 4 bytes
 // of slack.
-std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned char* d, bool Simd) {
+std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned char* d,
+                            bool Simd) {
   if (!Simd) return DecodeGroupsBytewise(s, Groups, d);
   unsigned char* const d0 = d;
   for (std::size_t g = 0; g < Groups;) {
@@ -146,7 +147,8 @@ std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned
 std::size_t DropLineEnds(unsigned char* s, std::size_t Len) {
   unsigned char* const end = s + Len;
   auto Find = [end](unsigned char* from, int c) {
-    auto* p = static_cast<unsigned char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+    auto* p =
+        static_cast<unsigned char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
     return p ? p : end;
   };
   unsigned char *w = s, *r = s;
@@ -186,7 +188,8 @@ void EncodeBase64(TStream& input, TStream& output, Boolean linebreaks) {
 }
 
 Integer DecodeBase64(TStream& input, TStream& output) {
-  std::vector<unsigned char> text(DecodeChunk + BlockChars), out((DecodeChunk + BlockChars) / 4 * 3 + 16);
+  std::vector<unsigned char> text(DecodeChunk + BlockChars),
+      out((DecodeChunk + BlockChars) / 4 * 3 + 16);
   const bool simd = detail::Base64SimdAllowed();
   std::size_t held = 0;  // characters of text waiting, fewer than one block
   for (;;) {
@@ -200,7 +203,8 @@ Integer DecodeBase64(TStream& input, TStream& output) {
       // A bad character: the blocks before its block are written, nothing after.
       n = 0;
       for (std::size_t b = 0; b < usable; b += BlockChars) {
-        const std::ptrdiff_t k = DecodeGroups(text.data() + b, std::min(BlockChars, usable - b) / 4, out.data() + n, simd);
+        const std::ptrdiff_t k = DecodeGroups(text.data() + b, std::min(BlockChars, usable - b) / 4,
+                                              out.data() + n, simd);
         if (k < 0) break;
         n += k;
       }

@@ -12,13 +12,13 @@ TCpuPathLevel CpuPathCeiling() { return GCeiling; }
 #ifdef VYR_X86
 // __builtin_cpu_init makes the probes safe however early they run.
 bool CpuHasClmul() {
-  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") &&
-                                                     __builtin_cpu_supports("sse4.1"));
+  static const bool Has =
+      (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"));
   return Has;
 }
 bool CpuHasShaNi() {
-  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("sha") &&
-                                                     __builtin_cpu_supports("sse4.1"));
+  static const bool Has =
+      (__builtin_cpu_init(), __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1"));
   return Has;
 }
 bool CpuHasSsse3() {

@@ -61,13 +61,13 @@ VYR_TARGET_CLMUL inline __m128i Load128(const unsigned char* p) {
 
 // X moved forward onto Next.
 VYR_TARGET_CLMUL inline __m128i Fold128(__m128i X, __m128i K, __m128i Next) {
-  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(X, K, 0x00),
-                                     _mm_clmulepi64_si128(X, K, 0x11)),
-                       Next);
+  return _mm_xor_si128(
+      _mm_xor_si128(_mm_clmulepi64_si128(X, K, 0x00), _mm_clmulepi64_si128(X, K, 0x11)), Next);
 }
 
 // Folds the remaining whole 16-byte chunks into X, then reduces X and the last bytes.
-VYR_TARGET_CLMUL std::uint32_t FinishFolding(__m128i X, const unsigned char* Data, std::size_t Len) {
+VYR_TARGET_CLMUL std::uint32_t FinishFolding(__m128i X, const unsigned char* Data,
+                                             std::size_t Len) {
   const __m128i k128 = Const128(By128);
   for (; Len >= 16; Data += 16, Len -= 16) X = Fold128(X, k128, Load128(Data));
   alignas(16) unsigned char rest[16];

@@ -102,7 +102,8 @@ TSHA1Digest TSha1::Final() {
     FUsed = 0;
   }
   std::memset(FBlock + FUsed, 0, 56 - FUsed);
-  for (int i = 0; i < 8; ++i) FBlock[56 + i] = static_cast<unsigned char>(FLengthBits >> (56 - 8 * i));
+  for (int i = 0; i < 8; ++i)
+    FBlock[56 + i] = static_cast<unsigned char>(FLengthBits >> (56 - 8 * i));
   compress(FH, FBlock, 1);
   TSHA1Digest digest;
   for (int i = 0; i < 20; ++i) digest[i] = static_cast<Byte>(FH[i / 4] >> (24 - 8 * (i % 4)));

@@ -17,14 +17,14 @@ namespace vyr::detail {
 // rounds: Q_n = msg2(msg1(Q_n-4, Q_n-3) ^ Q_n-2, Q_n-1) is started in group n-3, continued in
 // group n-2 and finished in group n-1, so no round waits for it. E enters as E plus Q_0 in group 0
 // and as the A value saved one group earlier after that.
-#define VYR_SHA1_GROUP(G)                                                                      \
-  do {                                                                                         \
+#define VYR_SHA1_GROUP(G)                                                                        \
+  do {                                                                                           \
     const __m128i ew = (G == 0) ? _mm_add_epi32(e, Q[0]) : _mm_sha1nexte_epu32(prevA, Q[G & 3]); \
     if (G + 1 >= 4 && G + 1 < 20) Q[(G + 1) & 3] = _mm_sha1msg2_epu32(Q[(G + 1) & 3], Q[G & 3]); \
-    prevA = abcd;                                                                              \
-    abcd = _mm_sha1rnds4_epu32(abcd, ew, G / 5);                                               \
+    prevA = abcd;                                                                                \
+    abcd = _mm_sha1rnds4_epu32(abcd, ew, G / 5);                                                 \
     if (G + 3 >= 4 && G + 3 < 20) Q[(G + 3) & 3] = _mm_sha1msg1_epu32(Q[(G + 3) & 3], Q[G & 3]); \
-    if (G + 2 >= 4 && G + 2 < 20) Q[(G + 2) & 3] = _mm_xor_si128(Q[(G + 2) & 3], Q[G & 3]);     \
+    if (G + 2 >= 4 && G + 2 < 20) Q[(G + 2) & 3] = _mm_xor_si128(Q[(G + 2) & 3], Q[G & 3]);      \
   } while (0)
 
 VYR_TARGET_SHA void Sha1CompressShaNi(std::uint32_t H[5], const unsigned char* Blocks,
@@ -39,11 +39,26 @@ VYR_TARGET_SHA void Sha1CompressShaNi(std::uint32_t H[5], const unsigned char* B
     for (int i = 0; i < 4; ++i)
       Q[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Blocks + 16 * i)),
                               byteSwap);
-    VYR_SHA1_GROUP(0);  VYR_SHA1_GROUP(1);  VYR_SHA1_GROUP(2);  VYR_SHA1_GROUP(3);
-    VYR_SHA1_GROUP(4);  VYR_SHA1_GROUP(5);  VYR_SHA1_GROUP(6);  VYR_SHA1_GROUP(7);
-    VYR_SHA1_GROUP(8);  VYR_SHA1_GROUP(9);  VYR_SHA1_GROUP(10); VYR_SHA1_GROUP(11);
-    VYR_SHA1_GROUP(12); VYR_SHA1_GROUP(13); VYR_SHA1_GROUP(14); VYR_SHA1_GROUP(15);
-    VYR_SHA1_GROUP(16); VYR_SHA1_GROUP(17); VYR_SHA1_GROUP(18); VYR_SHA1_GROUP(19);
+    VYR_SHA1_GROUP(0);
+    VYR_SHA1_GROUP(1);
+    VYR_SHA1_GROUP(2);
+    VYR_SHA1_GROUP(3);
+    VYR_SHA1_GROUP(4);
+    VYR_SHA1_GROUP(5);
+    VYR_SHA1_GROUP(6);
+    VYR_SHA1_GROUP(7);
+    VYR_SHA1_GROUP(8);
+    VYR_SHA1_GROUP(9);
+    VYR_SHA1_GROUP(10);
+    VYR_SHA1_GROUP(11);
+    VYR_SHA1_GROUP(12);
+    VYR_SHA1_GROUP(13);
+    VYR_SHA1_GROUP(14);
+    VYR_SHA1_GROUP(15);
+    VYR_SHA1_GROUP(16);
+    VYR_SHA1_GROUP(17);
+    VYR_SHA1_GROUP(18);
+    VYR_SHA1_GROUP(19);
     e = _mm_sha1nexte_epu32(prevA, eSaved);
     abcd = _mm_add_epi32(abcd, abcdSaved);
   }

@@ -84,13 +84,16 @@ TEST(Ascii85, WholeGroupsEqualTheStandardEncoding) {
       {"0000000041424344", R"(z5sdq,)"},
       {"ffffffff00000001", R"(s8W-!!!!!")"},
       {"a54dca182530bb1d6d132cded6237b2ed91e3f72", R"(V+o)L,quqOD%eJWeg#MofcE@u)"},
-      {"4d616e2069732064697374696e677569736865642c2062792068697320726561736f6e2c20627920746869732073696e",
+      {"4d616e2069732064697374696e677569736865642c2062792068697320726561736f6e2c2062792074686973207"
+       "3696e",
        R"(9jqo^BlbD-BleB1DJ+*+F(f,q/0JDI+D>J1+ED%%F)PqI+C]U=FD,B0+EM77)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Encode(EncodeASCII85, FromHex(c.Hex), false), c.Text + "~>");
+  for (const auto& c : cases)
+    EXPECT_EQ(Encode(EncodeASCII85, FromHex(c.Hex), false), c.Text + "~>");
   // Thirteen groups with line breaks: CR LF after the twelfth.
   const std::string hex13 =
-      "1fcb1971174494d6493c9d5c3460be31201e69fedaa0eee8b9997f5c7c2999fdafe593253cd654af4dfad71427a0aeb3fee9232f";
+      "1fcb1971174494d6493c9d5c3460be31201e69fedaa0eee8b9997f5c7c2999fdafe593253cd654af4dfad71427a0"
+      "aeb3fee9232f";
   const std::string text13 = R"(+3POA(IXM=8N`PK1gn$P+<G7rg7[lt\X@qPHmtK^YN:ro4P!K8:&<HU-_RWKrokX\)";
   EXPECT_EQ(Encode(EncodeASCII85, FromHex(hex13), true),
             text13.substr(0, 60) + "\r\n" + text13.substr(60) + "~>");
@@ -113,21 +116,21 @@ TEST(Ascii85, DecoderResultsAndStops) {
   };
   const Case cases[] = {
       {"", "", 0},
-      {"!b", "A", 0},                          // input ends inside a group
-      {"!\r\nb~>", "A", 0},                    // CR and LF are skipped
-      {"!b~>!b", "A", 0},                      // nothing after "~" is decoded
+      {"!b", "A", 0},        // input ends inside a group
+      {"!\r\nb~>", "A", 0},  // CR and LF are skipped
+      {"!b~>!b", "A", 0},    // nothing after "~" is decoded
       {"!b~", "A", 0},
       {"~>", "", 0},
-      {"!", "", 0},                            // one character yields nothing
+      {"!", "", 0},  // one character yields nothing
       {"zz", std::string(8, '\0'), 0},
-      {"!bv!~>", FromHex("0746b2"), -1},       // "v" is outside "!".."u", decoding goes on
-      {"!bz!~>", FromHex("074806"), -2},       // "z" inside a group
-      {"!z!v~>", FromHex("09d026"), -1},       // the last bad character decides
+      {"!bv!~>", FromHex("0746b2"), -1},  // "v" is outside "!".."u", decoding goes on
+      {"!bz!~>", FromHex("074806"), -2},  // "z" inside a group
+      {"!z!v~>", FromHex("09d026"), -1},  // the last bad character decides
       {"!v!z~>", FromHex("095f46"), -2},
       {"s8W-!~>", "\xFF\xFF\xFF\xFF", 0},
-      {"uuuuu", FromHex("08780ec4"), 0},       // above 2^32: the low four bytes
-      {"!b~c~>", FromHex("07499c"), -1},         // the last "~" of the group ends it
-      {" !", std::string(1, '\xAB'), -1},      // a blank is a bad character too
+      {"uuuuu", FromHex("08780ec4"), 0},   // above 2^32: the low four bytes
+      {"!b~c~>", FromHex("07499c"), -1},   // the last "~" of the group ends it
+      {" !", std::string(1, '\xAB'), -1},  // a blank is a bad character too
   };
   for (const auto& c : cases) {
     const TDecoded d = Decode(DecodeASCII85, c.Text);
@@ -183,13 +186,19 @@ TEST_P(Base64Paths, DecoderCases) {
       {"TQ==", "M", 0},
       {"TQ==TWFu", "MMan", 0},
       {"TW\r\nFu\n", "Man", 0},
-      {"TWFuTW", "Man", 0},              // an incomplete final group is ignored
-      {"TQ=x", "M", 0},                  // "=" third: one byte, whatever follows
-      {"-WFu", "\xFD" "an", 0},       // "-" lies in "+".."z" but not in the alphabet: 127
-      {"=WFu", "\xFD" "an", 0},       // so does "=" in the first place
-      {"TWFu TWFu", "", -1},             // a blank is outside "+".."z"
+      {"TWFuTW", "Man", 0},  // an incomplete final group is ignored
+      {"TQ=x", "M", 0},      // "=" third: one byte, whatever follows
+      {"-WFu",
+       "\xFD"
+       "an",
+       0},  // "-" lies in "+".."z" but not in the alphabet: 127
+      {"=WFu",
+       "\xFD"
+       "an",
+       0},                    // so does "=" in the first place
+      {"TWFu TWFu", "", -1},  // a blank is outside "+".."z"
       {"TWFu{AAA", "", -1},
-      {"TWFu{", "Man", 0},               // the incomplete group is not looked at
+      {"TWFu{", "Man", 0},  // the incomplete group is not looked at
       {"TW\x80u", "", -1},
   };
   for (const auto& c : cases) {
@@ -278,8 +287,8 @@ TEST_P(Base64Paths, RoundTripsOfBothEncodingsAtEveryLength) {
     }
   }
   // Long runs of zero groups and of 0xFF, over many read chunks.
-  for (const std::string& big : {std::string(300001, '\0'), std::string(300001, '\xFF'),
-                                 RandomBytes(1 << 20, 10)}) {
+  for (const std::string& big :
+       {std::string(300001, '\0'), std::string(300001, '\xFF'), RandomBytes(1 << 20, 10)}) {
     for (const auto& [enc, dec] : codecs) {
       const TDecoded d = Decode(dec, Encode(enc, big, true));
       EXPECT_EQ(d.Result, 0);
