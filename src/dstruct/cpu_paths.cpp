@@ -1,5 +1,9 @@
 #include "dstruct/cpu_paths.h"
 
+#if defined(__clang__) && defined(VYR_X86)
+#include <cpuid.h>
+#endif
+
 namespace vyr::detail {
 
 namespace {
@@ -17,8 +21,18 @@ bool CpuHasClmul() {
   return Has;
 }
 bool CpuHasShaNi() {
-  static const bool Has =
-      (__builtin_cpu_init(), __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1"));
+  static const bool Has = [] {
+    __builtin_cpu_init();
+#if defined(__clang__)
+    // Older clang does not know the "sha" name: CPUID leaf 7, EBX bit 29. The SHA instructions
+    // use only XMM state, which every x86-64 system saves.
+    unsigned a, b, c, d;
+    const bool sha = __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b >> 29 & 1);
+#else
+    const bool sha = __builtin_cpu_supports("sha");
+#endif
+    return sha && __builtin_cpu_supports("sse4.1");
+  }();
   return Has;
 }
 bool CpuHasSsse3() {
