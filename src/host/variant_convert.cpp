@@ -3,8 +3,8 @@
 #include <limits>
 #include <ostream>
 
-#include "host/number_text_bridge.h"
 #include "host/variant_array.h"
+#include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"
 
 namespace vyr {
@@ -51,23 +51,9 @@ bool FloatToInt64(Double X, Int64& Out) {
   return true;
 }
 
-// Whole decimal integer text: blanks around it, an optional sign, digits; no overflow.
-bool ParseDecimalInt64(const std::string& S, Int64& Out) {
-  std::size_t I = 0, E = S.size();
-  while (I < E && S[I] == ' ') ++I;
-  while (E > I && S[E - 1] == ' ') --E;
-  bool Neg = false;
-  if (I < E && (S[I] == '-' || S[I] == '+')) Neg = S[I++] == '-';
-  if (I == E) return false;
-  const unsigned long long Limit = Neg ? 9223372036854775808ull : 9223372036854775807ull;
-  unsigned long long V = 0;
-  for (; I < E; ++I) {
-    const unsigned Digit = static_cast<unsigned char>(S[I]) - '0';
-    if (Digit > 9 || V > (Limit - Digit) / 10) return false;
-    V = V * 10 + Digit;
-  }
-  Out = Neg ? static_cast<Int64>(0 - V) : static_cast<Int64>(V);
-  return true;
+// The decimal conversion with the point, then the text form with the current separator.
+bool TextToDouble(const std::string& S, Double& Out) {
+  return TryDecimalTextToFloat(S, Out) || TryStrToFloat(S, Out);
 }
 
 bool TryToDouble(const Variant& V, Double& Out) {
@@ -77,12 +63,7 @@ bool TryToDouble(const Variant& V, Double& Out) {
     case Kind::Bool: Out = VariantAccess::Int(V) ? -1 : 0; return true;
     case Kind::Float: Out = VariantAccess::Float(V); return true;
     case Kind::Curr: Out = static_cast<Double>(VariantAccess::Int(V)) / 10000.0; return true;
-    case Kind::Str: {
-      Extended E = 0;
-      if (!detail::ParseDecimalFloat(VariantAccess::Str(V), E)) return false;
-      Out = static_cast<Double>(E);
-      return true;
-    }
+    case Kind::Str: return TextToDouble(VariantAccess::Str(V), Out);
     default: return false;
   }
 }
@@ -103,7 +84,7 @@ bool TryToInt64(const Variant& V, Int64& Out) {
       return true;
     }
     case Kind::Str: {
-      if (ParseDecimalInt64(VariantAccess::Str(V), Out)) return true;
+      if (TryStrToInt64(VariantAccess::Str(V), Out)) return true;
       Double D = 0;
       return TryToDouble(V, D) && FloatToInt64(D, Out);
     }
@@ -134,12 +115,13 @@ bool TryToBoolean(const Variant& V, Boolean& Out) {
 std::string CurrencyText(Int64 Scaled) {
   const bool Neg = Scaled < 0;
   const unsigned long long Abs = Neg ? 0 - static_cast<unsigned long long>(Scaled) : static_cast<unsigned long long>(Scaled);
-  std::string Out = (Neg ? "-" : "") + std::to_string(Abs / 10000);
+  std::string Out(Neg ? "-" : "");
+  Out += std::to_string(Abs / 10000);
   unsigned Frac = static_cast<unsigned>(Abs % 10000);
   if (Frac != 0) {
     std::string Digits = std::to_string(Frac + 10000).substr(1);
     while (Digits.back() == '0') Digits.pop_back();
-    Out += detail::CurrentDecimalSeparator();
+    Out += DecimalSeparator();
     Out += Digits;
   }
   return Out;
@@ -148,11 +130,10 @@ std::string CurrencyText(Int64 Scaled) {
 bool TryToString(const Variant& V, std::string& Out) {
   switch (KindOf(V.Type())) {
     case Kind::Empty: Out.clear(); return true;
-    case Kind::Int: Out = std::to_string(VariantAccess::Int(V)); return true;
+    case Kind::Int: Out = IntToStr(VariantAccess::Int(V)); return true;
     case Kind::Bool: Out = VariantAccess::Int(V) ? "True" : "False"; return true;
     case Kind::Float:
-      Out = V.Type() == varDate ? DateTimeToStr(VariantAccess::Float(V))
-                                : detail::GeneralFloatText(VariantAccess::Float(V));
+      Out = V.Type() == varDate ? DateTimeToStr(VariantAccess::Float(V)) : FloatToStr(VariantAccess::Float(V));
       return true;
     case Kind::Curr: Out = CurrencyText(VariantAccess::Int(V)); return true;
     case Kind::Str: Out = VariantAccess::Str(V); return true;
@@ -165,10 +146,7 @@ bool InRange(Int64 V, Int64 Low, Int64 High) { return V >= Low && V <= High; }
 }  // namespace
 
 Currency::Currency(Double Amount) {
-  const Double Scaled = RoundHalfEven(Amount * 10000.0);
-  if (!std::isfinite(Scaled) || Scaled < -9223372036854775808.0 || Scaled >= 9223372036854775808.0)
-    throw EConvertError("Currency value out of range");
-  FScaled = static_cast<Int64>(Scaled);
+  if (!FloatToInt64(Amount * 10000.0, FScaled)) throw EConvertError("Currency value out of range");
 }
 
 Variant::operator Int64() const {
@@ -262,11 +240,11 @@ std::string VarTypeAsText(TVarType VType) {
                                       "Date", "OleStr", "Dispatch", "Error", "Boolean", "Variant", "Unknown",
                                       "Decimal", "$0F", "ShortInt", "Byte", "Word", "LongWord", "Int64"};
   const TVarType Base = VType & varTypeMask;
-  std::string Name;
-  if (Base < std::size(Names)) Name = Names[Base];
-  else if (Base == varString) Name = "String";
-  else Name = "$" + std::to_string(Base);
-  return (VType & varArray) ? "Array " + Name : Name;
+  std::string Name((VType & varArray) ? "Array " : "");
+  if (Base < std::size(Names)) Name += Names[Base];
+  else if (Base == varString) Name += "String";
+  else Name += '$' + std::to_string(Base);
+  return Name;
 }
 
 bool operator==(const Variant& A, const Variant& B) {

@@ -34,6 +34,8 @@ TEST(SharedTypes, ArraysGrowWithZeroElements) {
   EXPECT_EQ(ipoints[0].x, 3);
   TStr2DArray words(1, TStrArray(2));
   EXPECT_EQ(words[0][1], "");
+  TVariantArray values(2);
+  EXPECT_TRUE(VarIsEmpty(values[1]));
 }
 
 TEST(SharedTypes, EventsPassResultsBackThroughTheirReferenceParameters) {

@@ -1,5 +1,7 @@
 #include "vyrkestrum/host/variant.h"
 
+#include "vyrkestrum/host/convert.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,6 +87,8 @@ TEST(Variant, ConvertsBetweenScalars) {
       {Variant(Currency::FromScaled(-1)), "-0.0001"},
       {Variant(Currency(7.0)), "7"},
       {Variant("abc"), "abc"},
+      {Variant(0.5f), "0.5"},
+      {VarFromDateTime(45356.5), "3/5/2024 12:00:00 PM"},
   };
   for (const auto& C : ToText) EXPECT_EQ(static_cast<std::string>(C.V), C.Text) << C.V;
 
@@ -97,6 +101,19 @@ TEST(Variant, ConvertsBetweenScalars) {
   EXPECT_TRUE(static_cast<Boolean>(Variant(0.5)));
   EXPECT_EQ(static_cast<Currency>(Variant(3)), Currency::FromScaled(30000));
   EXPECT_EQ(static_cast<Currency>(Variant("1.23456")), Currency::FromScaled(12346));
+}
+
+TEST(Variant, NumberTextFollowsTheDecimalSeparator) {
+  struct Restore {
+    ~Restore() { SetDecimalSeparator('.'); }
+  } Guard;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(static_cast<Double>(Variant("2,5")), 2.5);
+  EXPECT_EQ(static_cast<Double>(Variant("2.5")), 2.5);  // the point is always understood
+  EXPECT_EQ(static_cast<Integer>(Variant("3,5")), 4);
+  EXPECT_EQ(static_cast<std::string>(Variant(2.5)), "2,5");
+  EXPECT_EQ(static_cast<std::string>(Variant(Currency(1.25))), "1,25");
+  EXPECT_EQ(Variant("2,5"), Variant(2.5));
 }
 
 TEST(Variant, ConversionsThatCannotWorkRaise) {

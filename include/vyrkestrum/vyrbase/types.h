@@ -7,6 +7,7 @@
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/types.h"
 #include "vyrkestrum/host/uitypes.h"
+#include "vyrkestrum/host/variant.h"
 
 namespace vyr {
 
@@ -96,9 +97,6 @@ using TBytes = std::vector<Byte>;
 using TPDblArray = std::vector<TDblPoint>;
 using TPIntArray = std::vector<TIntPoint>;
 
-// The host's tagged variant (host/variant.h); the alias needs only the declaration, code that
-// fills such an array includes the variant header.
-class Variant;
 using TVariantArray = std::vector<Variant>;
 
 // ---- Other types ----
