@@ -1,13 +1,13 @@
-// Finding XML-like tags in a string: a forgiving reader, not a validating XML parser, that
-// follows the tag grammar of the stream tag reader (ReadNextTagInStream).
+// Finding XML-like tags in a string: a forgiving reader, not a validating XML parser, close to the
+// stream tag reader (ReadNextTagInStream); docs/strings-parsing.md lists the differences.
 //
-// A tag runs from "<" to the next ">". Its name is the text up to the first white space
-// (blank, tab, CR or LF) or, in an empty-element tag "<name ... />", up to the "/"; names are
-// compared without regard to ASCII case. The attribute text is what follows the name up to ">"
-// or "/>", white space trimmed at both ends. Tags whose text begins with "!" (comments,
-// declarations) are skipped up to their first ">", and a "<" without a later ">" is no tag. An
-// end tag is a tag whose name begins with "/" ("</row>" is named "/row"). Entities are not
-// decoded and nesting is not tracked. Every function is linear in the text it scans.
+// A tag runs from "<" to the next ">"; a "<" with another "<" before that ">" is plain text.
+// Its name is the text up to the first white space (blank, tab, CR or LF) or, in an empty-element
+// tag "<name ... />", up to the "/>"; names are compared without regard to ASCII case. The
+// attribute text is what follows the name up to ">" or "/>", white space trimmed at both ends.
+// Comments "<!-- ... -->" are skipped up to their "-->", other "<!...>" up to their ">". An end
+// tag is a tag whose name begins with "/" ("</row>" is named "/row"). Entities are not decoded
+// and nesting is not tracked. Every function is linear in the text it scans.
 #pragma once
 #include <string>
 #include <vector>
