@@ -94,12 +94,15 @@ TEST(ScanStreamFPNum, ShortNumbersRoundAsTheGeneralConversion) {
   std::mt19937_64 random(12345);
   for (int i = 0; i < 3000; ++i) {
     const int digits = 1 + static_cast<int>(random() % 19);
-    std::string text;
-    for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
     const int point = static_cast<int>(random() % (digits + 1));
-    text.insert(static_cast<size_t>(point), ".");
-    if (point == digits) text += "0";
-    text += "E" + std::to_string(static_cast<int>(random() % 55) - 27);
+    std::string text;
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text.push_back('.');
+      text.push_back(static_cast<char>('0' + random() % 10));
+    }
+    if (point == digits) text.append(".0");
+    text.push_back('E');
+    text.append(std::to_string(static_cast<int>(random() % 55) - 27));
     Extended reference = 0;
     ASSERT_TRUE(TryDecimalTextToFloat(text, reference)) << text;
     TStringStream s(text);
