@@ -1,4 +1,4 @@
-#include "streams/blank_trim.h"
+#include "vyrkestrum/stringl/strip_pad.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/streams/xml_tags.h"
 
@@ -43,7 +43,7 @@ TAttribCode NextAttribute(const std::string& Text, std::size_t& Cursor, std::str
     }
     if (++Cursor >= Text.size()) complete = true;  // the text ran out: take what there is
   }
-  Name = detail::TrimBlanks(Name);
+  Name = StripLTBlanks(Name);
   return acFound;
 }
 

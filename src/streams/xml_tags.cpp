@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "streams/blank_trim.h"
+#include "vyrkestrum/stringl/strip_pad.h"
 #include "streams/stream_reader.h"
 #include "streams/tag_reader.h"
 #include "vyrkestrum/streams/stream_text.h"
@@ -22,7 +22,7 @@ TagInfo ParseTagText(const std::string& Text) {
   if (blank != std::string::npos) {
     tag.Name = Text.substr(0, blank);
     const std::size_t attrEnd = Text.size() >= closer ? Text.size() - closer : 0;
-    if (attrEnd > blank + 1) tag.Attributes = TrimBlanks(Text.substr(blank + 1, attrEnd - blank - 1));
+    if (attrEnd > blank + 1) tag.Attributes = StripLTBlanks(Text.substr(blank + 1, attrEnd - blank - 1));
   } else if (tag.EmptyElement) {
     tag.Name = Text.substr(0, emptyEnd);
   } else if (!Text.empty()) {
