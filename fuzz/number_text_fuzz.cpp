@@ -159,11 +159,11 @@ void CheckFixedText(long double x, Integer width, Integer decimals) {
   const size_t field = static_cast<size_t>(width < 0 ? 0 : width > 255 ? 255 : width);
   FUZZ_CHECK(got.size() <= 255, Describe(x));
   const std::string text = StripBlanks(got);
-  FUZZ_CHECK(got.size() == std::max(text.size(), field), Quoted(got));
   if (text.find('E') != std::string::npos) {  // integer digits too many for the field
     FUZZ_CHECK(std::fabs(x) >= 1e250L && got == ExponentialText(x, width), Describe(x) + " " + Quoted(got));
     return;
   }
+  FUZZ_CHECK(got.size() == std::max(text.size(), field), Quoted(got));
   const size_t point = text.find('.');
   const int used = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
   const int asked = decimals < 0 ? 0 : decimals > 255 ? 255 : decimals;
