@@ -41,6 +41,7 @@ TFileStream::TFileStream(const std::string& FileName, Word Mode) : FFileName(Fil
     throw EFOpenError("Cannot open file \"" + FileName + "\". " + error.SystemMessage);
   }
   FBuf.reset(new Byte[BufferSize]);
+  FReadOnly = access == detail::faRead;
 }
 
 TFileStream::~TFileStream() {
@@ -67,7 +68,10 @@ void TFileStream::FlushBuffer() {
 
 Integer TFileStream::Read(void* Buffer, Integer Count) {
   if (!FWriting && Count > 0 && Count <= FBufLen - FBufPos) {
-    std::memcpy(Buffer, FBuf.get() + FBufPos, static_cast<size_t>(Count));
+    if (Count == 1)  // the byte-at-a-time readers: no library call for one byte
+      *static_cast<Byte*>(Buffer) = FBuf[static_cast<size_t>(FBufPos)];
+    else
+      std::memcpy(Buffer, FBuf.get() + FBufPos, static_cast<size_t>(Count));
     FBufPos += Count;
     return Count;
   }
@@ -100,7 +104,7 @@ Integer TFileStream::ReadSlow(void* Buffer, Integer Count) {
 }
 
 Integer TFileStream::Write(const void* Buffer, Integer Count) {
-  if (Count <= 0) return 0;
+  if (Count <= 0 || FReadOnly) return 0;
   if (!FWriting) {
     DropBuffer();
     FWriting = true;

@@ -2,21 +2,11 @@
 
 #include <numeric>
 
+#include "vyrkestrum/host/charcase.h"
+
 namespace vyr {
 
 namespace {
-
-char FoldCase(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + ('a' - 'A')) : C; }
-
-Integer CompareText(const std::string& A, const std::string& B) {
-  const size_t n = std::min(A.size(), B.size());
-  for (size_t i = 0; i < n; ++i) {
-    const auto a = static_cast<unsigned char>(FoldCase(A[i]));
-    const auto b = static_cast<unsigned char>(FoldCase(B[i]));
-    if (a != b) return a < b ? -1 : 1;
-  }
-  return A.size() == B.size() ? 0 : A.size() < B.size() ? -1 : 1;
-}
 
 // Stable merge sort of Order by Less; every index it touches is bounds-checked by the loops
 // themselves, so a contradictory Less can only yield some permutation.
@@ -58,7 +48,7 @@ void TStrings::AddStrings(const TStrings& Strings) {
 Integer TStrings::IndexOf(const std::string& S) const {
   const Integer n = Count();
   for (Integer i = 0; i < n; ++i)
-    if (CompareText(Strings(i), S) == 0) return i;
+    if (AnsiSameText(Strings(i), S)) return i;
   return -1;
 }
 
@@ -155,7 +145,7 @@ Integer TStringList::Add(const std::string& S) {
 }
 
 void TStringList::Sort() {
-  CustomSort([](TStringList& List, Integer A, Integer B) { return CompareText(List[A], List[B]); });
+  CustomSort([](TStringList& List, Integer A, Integer B) { return AnsiCompareText(List[A], List[B]); });
 }
 
 void TStringList::CustomSort(const TStringListSortCompare& Compare) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/native_file.h"
+#include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {
@@ -13,45 +14,15 @@ constexpr size_t BufferSize = 64 * 1024;
 
 [[noreturn]] void Fail(Integer Code) { throw EInOutError(detail::InOutErrorText(Code), Code); }
 
-bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
-bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
-
-// The Integer that Token spells: optional sign, then decimal digits or "$" / "0x" with
-// hexadecimal digits (up to 32 bits, taken as two's complement). False for anything else.
-bool ParseIntegerToken(const std::string& Token, Integer& Value) {
-  size_t i = 0;
-  const bool negative = Token[0] == '-';
-  if (Token[0] == '-' || Token[0] == '+') ++i;
-  unsigned base = 10;
-  if (i < Token.size() && Token[i] == '$') {
-    base = 16;
-    ++i;
-  } else if (i + 1 < Token.size() && Token[i] == '0' && (Token[i + 1] == 'x' || Token[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i == Token.size()) return false;
-  std::uint64_t magnitude = 0;
-  for (; i < Token.size(); ++i) {
-    const char c = Token[i];
-    unsigned digit;
-    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-    else if (base == 16 && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-    else if (base == 16 && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-    else return false;
-    magnitude = magnitude * base + digit;
-    if (magnitude > 0xFFFFFFFFu) return false;
-  }
-  if (base == 16) {
-    const auto bits = static_cast<std::uint32_t>(magnitude);
-    const auto value = static_cast<Integer>(bits);
-    Value = negative ? static_cast<Integer>(0u - bits) : value;
-    return true;
-  }
-  if (magnitude > (negative ? 2147483648u : 2147483647u)) return false;
-  Value = negative ? static_cast<Integer>(-static_cast<Int64>(magnitude)) : static_cast<Integer>(magnitude);
-  return true;
+// The first CR or LF in [Begin, End), or End: two vectorised searches beat one bytewise scan.
+const char* FirstLineEnd(const char* Begin, const char* End) {
+  const auto* lf = static_cast<const char*>(std::memchr(Begin, '\n', static_cast<size_t>(End - Begin)));
+  const char* limit = lf ? lf : End;
+  const auto* cr = static_cast<const char*>(std::memchr(Begin, '\r', static_cast<size_t>(limit - Begin)));
+  return cr ? cr : limit;
 }
+
+bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
 
 }  // namespace
 
@@ -190,8 +161,7 @@ void ReadLn(TextFile& F, std::string& Line) {
     if (F.FBufPos == F.FBufLen && !F.Fill()) return;
     const char* begin = F.FBuf.get() + F.FBufPos;
     const char* end = F.FBuf.get() + F.FBufLen;
-    const char* p = begin;
-    while (p != end && !IsLineEnd(*p)) ++p;
+    const char* p = FirstLineEnd(begin, end);
     Line.append(begin, static_cast<size_t>(p - begin));
     if (p == end) {
       F.FBufPos = F.FBufLen;
@@ -234,7 +204,7 @@ void Read(TextFile& F, Integer& I) {
     else tooLong = true;
     ++F.FBufPos;
   }
-  if (tooLong || !ParseIntegerToken(token, I)) Fail(106);
+  if (tooLong || !TryStrToInt(token, I)) Fail(106);
 }
 
 // --- writing ---

@@ -89,6 +89,7 @@ class TFileStream : public TStream {
   Integer FBufPos = 0;    // cursor within the buffer
   Integer FBufLen = 0;    // bytes read into the buffer, or bytes waiting to be written
   bool FWriting = false;  // the buffer holds FBufLen bytes to write at FBufStart
+  bool FReadOnly = false;
 };
 
 // A stream held in memory.

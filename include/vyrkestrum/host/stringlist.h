@@ -27,7 +27,7 @@ class TStrings : public TPersistent {
   // Appends S and returns its index.
   virtual Integer Add(const std::string& S);
   void AddStrings(const TStrings& Strings);
-  // The index of the first string equal to S without regard to case, or -1.
+  // The index of the first string equal to S without regard to case (AnsiSameText), or -1.
   virtual Integer IndexOf(const std::string& S) const;
 
   // Every string followed by CR LF.
@@ -71,7 +71,7 @@ class TStringList : public TStrings {
   const std::string& operator[](Integer Index) const;
   std::string& operator[](Integer Index);
 
-  // Sorts by comparing the strings without regard to case.
+  // Sorts by AnsiCompareText.
   void Sort();
   // Sorts with Compare, which receives indexes into this list as it stood when the sort began;
   // the list changes only when the sort is over. Any answers of Compare, even contradictory

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "vyrkestrum/host/sysutils.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
