@@ -123,7 +123,10 @@ Boolean TColorArray::ReadFromOpenTextFile(TextFile& F, Boolean AdjustSize) {
       return false;
     }
   }
-  if (last > Size()) return false;
+  if (last > Size()) {
+    Changed();
+    return false;
+  }
   // Each index takes one line; once the file has no more lines every index reads black, so the
   // indices below 1 that only skip lines need no visit then.
   bool more = true;

@@ -324,7 +324,7 @@ TEST_F(ColorArrayFile, ReadingDefinesEveryDamagedOrUnusualFile) {
       {"1 4\n1\n2", 4, false, true, {1, 2, 0, 0}, 5},                 // short file: black
       {"5 10\r\n5\r\n6\r\n7\r\n8\r\n9\r\nA\r\n", 4, true, true, {o, o, o, o, 5, 6, 7, 8, 9, 10}, 8},
       {"5 10\r\n5\r\n6\r\n7\r\n8\r\n9\r\nA\r\n", 12, true, true, {o, o, o, o, 5, 6, 7, 8, 9, 10}, 8},
-      {"1 6\r\n1\r\n", 3, false, false, {o, o, o}, 0},               // last index beyond Size
+      {"1 6\r\n1\r\n", 3, false, false, {o, o, o}, 1},               // last index beyond Size
       {"-2 2\r\nA\r\nB\r\nC\r\nD\r\nE\r\n", 2, false, true, {0xD, 0xE}, 3},
       {"-2147483648 2\r\n1\r\n", 2, false, true, {0, 0}, 3},          // quick although endless
       {"4 1\r\n1\r\n", 3, false, true, {o, o, o}, 1},                 // nothing to read
