@@ -1,3 +1,5 @@
 // Module VYR_dstruct.
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+#include "vyrkestrum/dstruct/checksums.h"
+#include "vyrkestrum/dstruct/encodings.h"
