@@ -1,3 +1,4 @@
 // Module VYR_dstruct.
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+#include "vyrkestrum/dstruct/assoc_array.h"
