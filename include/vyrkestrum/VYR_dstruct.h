@@ -2,3 +2,4 @@
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
 #include "vyrkestrum/dstruct/assoc_array.h"
+#include "vyrkestrum/dstruct/feature_matrix.h"
