@@ -150,7 +150,7 @@ TEST(AssocArray, ResolveAsInt) {
 
 TEST(AssocArray, StorageGrowsByGranularity) {
   TAssocArray a(nullptr);
-  for (int i = 0; i < 1025; ++i) a.Add("k" + std::to_string(i), i);
+  for (int i = 0; i < 1025; ++i) a.Add(std::string("k").append(std::to_string(i)), i);
   EXPECT_EQ(a.Capacity(), 2049);
   a.SetGranularity(10);
   a.Clear();

@@ -26,7 +26,7 @@ class FeatureStructure : public ::testing::Test {
     for (Integer f = 1; f <= M.NFeatures(); ++f) {
       std::string row = M.GetFeatProps(f)->FeatName + ":";
       if (M.GetFeatProps(f)->FeatKind != fkUndefined)
-        for (Integer o = 1; o <= M.NObjects(); ++o) row += " " + M.GetFeatValStr(f, o);
+        for (Integer o = 1; o <= M.NObjects(); ++o) row.append(" ").append(M.GetFeatValStr(f, o));
       rows.push_back(row);
     }
     return rows;
