@@ -1,18 +1,25 @@
 #include "dstruct/number_prefix.h"
 
-#include <limits>
-
-#include "dstruct/real_scan.h"
-#include "vyrkestrum/VYR_univconst.h"
+#include "streams/number_scan.h"
 
 namespace vyr::detail {
+namespace {
+
+// Scans S from its first character; the position behind the last reads as the end of input.
+bool ScanText(const std::string& S, const RealScanRules& Rules, DecimalNumber& Number) {
+  size_t pos = 0;
+  return ScanRealNumberText([&] { return pos < S.size() ? static_cast<unsigned char>(S[pos++]) : -1; }, Rules,
+                            Number);
+}
+
+}  // namespace
 
 bool StartsWithNumber(const std::string& S) {
   RealScanRules rules;
   rules.BareExponentEnds = true;
   rules.ExponentLimitFails = true;
   DecimalNumber number;
-  return ScanRealNumberText(TextBytes{S}, rules, number);
+  return ScanText(S, rules, number);
 }
 
 Double ScanTextNumber(const std::string& S) {
@@ -20,13 +27,7 @@ Double ScanTextNumber(const std::string& S) {
   rules.CommaSeparates = true;
   rules.BareExponentEnds = true;
   DecimalNumber number;
-  if (!ScanRealNumberText(TextBytes{S}, rules, number)) return 0.0;
-  Extended value;
-  if (!DecimalToBinary(number, value))
-    value = number.Negative ? -std::numeric_limits<Extended>::infinity() : std::numeric_limits<Extended>::infinity();
-  if (value > uc_MaxDouble) value = uc_MaxDouble;
-  if (value < -uc_MaxDouble) value = -uc_MaxDouble;
-  return static_cast<Double>(value);
+  return ScanText(S, rules, number) ? ScannedRealValue(number) : 0.0;
 }
 
 }  // namespace vyr::detail
