@@ -36,6 +36,10 @@ void TAssocArray::Add(const std::string& Key, const Variant& Value) {
     FValues[static_cast<size_t>(found)] = Value;
     return;
   }
+  Append(std::move(key), Value);
+}
+
+void TAssocArray::Append(std::string Key, Variant Value) {
   const Integer count = FNumEntries + 1;
   if (static_cast<size_t>(count) > FKeys.size()) {
     const size_t length = static_cast<size_t>(count) + static_cast<size_t>(std::max(FGranularity, 0));
@@ -43,9 +47,9 @@ void TAssocArray::Add(const std::string& Key, const Variant& Value) {
     FValues.resize(length);
   }
   const auto last = static_cast<size_t>(FNumEntries);
-  FValues[last] = Value;
-  FIndex->Insert(FNumEntries, key);
-  FKeys[last] = std::move(key);
+  FValues[last] = std::move(Value);
+  FIndex->Insert(FNumEntries, Key);
+  FKeys[last] = std::move(Key);
   FNumEntries = count;
 }
 

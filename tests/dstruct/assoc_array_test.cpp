@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -274,6 +276,166 @@ TEST(AssocArray, LookupsMatchALinearSearch) {
     EXPECT_EQ(a.GetKeys(static_cast<Integer>(i + 1)), model.Keys[i]);
     EXPECT_EQ(static_cast<int>(a.GetValues(static_cast<Integer>(i + 1))), model.Values[i]);
   }
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// Same type and value (arrays: bounds and elements; reals: bit patterns, so NaN equals NaN).
+bool SameVariant(const Variant& A, const Variant& B) {
+  if (A.Type() != B.Type()) return false;
+  if (VarIsArray(A)) {
+    if (VarArrayDimCount(A) != VarArrayDimCount(B)) return false;
+    for (Integer d = 1; d <= VarArrayDimCount(A); ++d)
+      if (VarArrayLowBound(A, d) != VarArrayLowBound(B, d) || VarArrayHighBound(A, d) != VarArrayHighBound(B, d))
+        return false;
+    if (VarArrayDimCount(A) == 1) {
+      for (Integer i = VarArrayLowBound(A, 1); i <= VarArrayHighBound(A, 1); ++i)
+        if (!SameVariant(A[i], B[i])) return false;
+      return true;
+    }
+    for (Integer i = VarArrayLowBound(A, 1); i <= VarArrayHighBound(A, 1); ++i)
+      for (Integer j = VarArrayLowBound(A, 2); j <= VarArrayHighBound(A, 2); ++j)
+        if (!SameVariant(A.GetElement({i, j}), B.GetElement({i, j}))) return false;
+    return true;
+  }
+  if (A.Type() == varDouble || A.Type() == varDate) {
+    const Double a = static_cast<Double>(A), b = static_cast<Double>(B);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  }
+  if (A.Type() == varSingle) return static_cast<Single>(A) == static_cast<Single>(B);
+  return A == B;
+}
+
+std::vector<std::pair<std::string, Variant>> Entries(const TAssocArray& A) {
+  std::vector<std::pair<std::string, Variant>> entries;
+  for (Integer i = 1; i <= A.NumEntries(); ++i) entries.emplace_back(A.GetKeys(i), A.GetValues(i));
+  return entries;
+}
+
+void ExpectSameEntries(const TAssocArray& A, const TAssocArray& B) {
+  const auto a = Entries(A), b = Entries(B);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].first, b[i].first) << i;
+    EXPECT_TRUE(SameVariant(a[i].second, b[i].second)) << i << ": " << a[i].second << " / " << b[i].second;
+  }
+}
+
+TEST(AssocArrayXML, EveryTypeAndTextRoundTrips) {
+  TAssocArray a(nullptr);
+  a.SetIgnoreCase(false);
+  Variant grid = VarArrayCreate({1, 2, 0, 1}, varInteger);
+  grid.PutElement({1, 0}, 10);
+  grid.PutElement({2, 1}, -21);
+  Variant nested = VarArrayOf({1, "two", VarArrayOf({3.5, Null(), VarArrayOf({})}), true});
+  std::string allBytes;
+  for (int c = 0; c < 256; ++c) allBytes += static_cast<char>(c);
+  const std::vector<std::pair<std::string, Variant>> values = {
+      {"Empty", Unassigned()},
+      {"null", Null()},
+      {"small", std::int16_t(-32768)},
+      {"int", Integer(2147483647)},
+      {"short", std::int8_t(-5)},
+      {"byte", Byte(255)},
+      {"word", Word(65535)},
+      {"long", std::uint32_t(4294967295u)},
+      {"int64", Int64(-9223372036854775807LL - 1)},
+      {"single", Single(0.1f)},
+      {"double", 0.1},
+      {"tiny", 4.9e-324},
+      {"neg zero", -0.0},
+      {"inf", std::numeric_limits<Double>::infinity()},
+      {"nan", std::numeric_limits<Double>::quiet_NaN()},
+      {"date", VarFromDateTime(45000.75)},
+      {"money", Currency::FromScaled(-123456789)},
+      {"bool", true},
+      {"ole", VarAsType(Variant("wide"), varOleStr)},
+      {"text", " <a href=\"x\">&amp; 'quoted' </a>\r\n\t"},
+      {allBytes, allBytes},
+      {"", ""},
+      {"grid", grid},
+      {"nested", nested},
+  };
+  for (const auto& [key, value] : values) a.Add(key, value);
+  a.SetKeys(2, "Empty");  // a duplicate key is kept as it stands
+
+  TStringStream stream;
+  stream.WriteString("prefix ");
+  a.WriteToXMLStream(stream, true, "first");
+  TAssocArray other(nullptr);
+  other.Add("x", 1);
+  other.WriteToXMLStream(stream, false, "Second & last");
+  stream.WriteString("tail");
+
+  TAssocArray b(nullptr);
+  stream.SetPosition(0);
+  ASSERT_TRUE(b.ReadFromXMLStream(stream, "FIRST"));
+  ExpectSameEntries(a, b);
+  EXPECT_TRUE(b.IgnoreCase());  // settings are not part of the element
+  EXPECT_EQ(static_cast<Integer>(b.Resolve("Empty").Type()), varEmpty);  // the first of the two
+
+  ASSERT_TRUE(b.ReadFromXMLStream(stream, ""));  // the next element, from where the last ended
+  ExpectSameEntries(other, b);
+  EXPECT_EQ(stream.ReadString(6), "\r\ntail");  // just behind the closing tag
+
+  stream.SetPosition(0);
+  ASSERT_TRUE(b.ReadFromXMLStream(stream, "second & LAST"));
+  ExpectSameEntries(other, b);
+  stream.SetPosition(0);
+  EXPECT_FALSE(b.ReadFromXMLStream(stream, "third"));
+  ExpectSameEntries(other, b);  // unchanged
+}
+
+TEST(AssocArrayXML, MalformedEntriesAreLeftOut) {
+  const std::string text =
+      "<assocarray id=\"\">\r\n"
+      "<entry key=\"a\" type=\"integer\">1</entry>\r\n"
+      "<entry key=\"b\" type=\"integer\">99999999999</entry>\r\n"   // beyond an Integer
+      "<entry key=\"c\" type=\"complex\">1</entry>\r\n"             // no such type
+      "<entry key=\"d\" type=\"boolean\">maybe</entry>\r\n"
+      "<entry key=\"e\" type=\"array\" elemtype=\"integer\" bounds=\"0 2000000000\"></entry>\r\n"
+      "<entry key=\"f\" type=\"array\" elemtype=\"integer\" bounds=\"0 1\"><v1 type=\"integer\">1</v1></entry>\r\n"
+      "<entry key=\"g\" type=\"array\" elemtype=\"integer\" bounds=\"0\"><v1 type=\"integer\">1</v1></entry>\r\n"
+      "<entry key=\"h\" type=\"currency\">1.23456</entry>\r\n"
+      "<note/><entry key=\"i\" type=\"string\">x&unknown;&#300;&#x41;</entry>\r\n"
+      "<entry key=\"j\" type=\"array\" elemtype=\"empty\" bounds=\"0 0\"><v1 type=\"empty\"></v1></entry>\r\n"
+      "</assocarray>";
+  TStringStream stream(text);
+  TAssocArray a(nullptr);
+  EXPECT_FALSE(a.ReadFromXMLStream(stream, ""));
+  ASSERT_EQ(a.NumEntries(), 2);
+  EXPECT_EQ(a.ResolveAsInt("a"), 1);
+  EXPECT_EQ(a.ResolveAsString("i"), "x&unknown;&#300;A");
+
+  // Arrays nested beyond any sensible depth are refused, not followed down the stack.
+  std::string deep = "<assocarray><entry key=\"d\" type=\"array\" elemtype=\"variant\" bounds=\"0 0\">";
+  for (int d = 1; d <= 40; ++d)
+    deep += "<v" + std::to_string(d) + " type=\"array\" elemtype=\"variant\" bounds=\"0 0\">";
+  deep += "</assocarray>";
+  TStringStream deepStream(deep);
+  EXPECT_FALSE(a.ReadFromXMLStream(deepStream, ""));
+  EXPECT_EQ(a.NumEntries(), 0);
+
+  TStringStream none("no markup at all");
+  a.Add("kept", 1);
+  EXPECT_FALSE(a.ReadFromXMLStream(none, ""));
+  EXPECT_EQ(a.NumEntries(), 1);
+}
+
+TEST(AssocArrayXML, AddXMLAttributesAddsStrings) {
+  TAssocArray a(nullptr);
+  a.Add("keep", 1);
+  a.AddXMLAttributes("Name=\"Save as\" filter = \"*.txt\" count=3 =\"no name\" x\"y=1 after=2");
+  ASSERT_EQ(a.NumEntries(), 4);
+  EXPECT_EQ(a.Resolve("name").Type(), varString);
+  EXPECT_EQ(a.ResolveAsString("name"), "Save as");
+  EXPECT_EQ(a.ResolveAsString("filter"), "*.txt");
+  EXPECT_EQ(a.ResolveAsInt("count"), 3);
+  EXPECT_TRUE(VarIsNull(a.Resolve("after")));  // the quote in a name ended the scan
 }
 
 }  // namespace

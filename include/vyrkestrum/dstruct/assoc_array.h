@@ -71,10 +71,27 @@ class TAssocArray : public TComponent {
   void Assign(const TPersistent* Source) override;
   void AssignTo(TPersistent* Dest) const override;
 
+  // The entries as an XML element <assocarray id="DataID"> with one <entry key=".." type="..">
+  // per entry, in order, written at the stream's position; with WithHeader an XML declaration
+  // line comes first. Texts are escaped, reals are written so that they read back exactly.
+  // Format: docs/dstruct-tables.md.
+  void WriteToXMLStream(TStream& Stream, Boolean WithHeader, const std::string& DataID);
+  // Reads from the stream's position (which must be able to seek back) up to the first
+  // <assocarray> element whose id equals DataID without regard to ASCII case (any element when
+  // DataID is empty) and replaces the entries by its own, keys and order exactly as written.
+  // False when there is no such element (the array is then unchanged) or when an entry in it
+  // was malformed (that entry is left out). The stream stays behind the element.
+  Boolean ReadFromXMLStream(TStream& Stream, const std::string& DataID);
+  // Adds every name=value attribute of an XML attribute text (as ScanForXMLAttrib reads them)
+  // as a string entry, through Add; malformed text ends the scan.
+  void AddXMLAttributes(const std::string& Attributes);
+
  private:
   // 0-based index of the first entry whose key equals Key under the case rule; -1 when none.
   Integer Find(const std::string& Key) const;
   const Variant* Lookup(const std::string& Key) const;
+  // Appends an entry as it stands: no case rule, no look-up.
+  void Append(std::string Key, Variant Value);
 
   Integer FNumEntries = 0;
   std::vector<Variant> FValues;
