@@ -1,14 +1,12 @@
+#include "streams/attribute_scanner.h"
+
 #include "vyrkestrum/stringl/strip_pad.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/streams/xml_tags.h"
 
 namespace vyr {
-namespace {
+namespace detail {
 
-enum TAttribCode { acFound = 0, acQuoteInName = 1, acDoubleEquals = 2, acEqualsInValue = 3, acNothingLeft = 4 };
-
-// One step over an attribute text from the 0-based Cursor: the next name and value, and a code.
-// A stop (codes 1 to 3) ends the step where it happens.
 TAttribCode NextAttribute(const std::string& Text, std::size_t& Cursor, std::string& Name, std::string& Value) {
   enum { stName, stAfterEquals, stQuoted, stPlain } state = stName;
   Name.clear();
@@ -47,13 +45,13 @@ TAttribCode NextAttribute(const std::string& Text, std::size_t& Cursor, std::str
   return acFound;
 }
 
-}  // namespace
+}  // namespace detail
 
 std::string ScanForXMLAttrib(const std::string& AttribText, const std::string& AttribName) {
   const std::string wanted = LowerCase(AttribName);
   std::size_t cursor = 0;
   std::string name, value;
-  while (NextAttribute(AttribText, cursor, name, value) == acFound)
+  while (detail::NextAttribute(AttribText, cursor, name, value) == detail::acFound)
     if (LowerCase(name) == wanted) return value;
   return std::string();
 }
