@@ -1,3 +1,4 @@
 // Module VYR_dstruct.
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+#include "vyrkestrum/dstruct/string_array.h"
