@@ -1,5 +1,6 @@
 // TStringArray: the comb sort of the order map, and committing or dropping its result.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -31,26 +32,57 @@ void TStringArray::BeforeSortExchange(const std::string& InString, std::string& 
   if (OnBeforeSortExchange) OnBeforeSortExchange(this, InString, OutString);
 }
 
-Boolean TStringArray::SortExchange(Integer a, Integer b, Integer col1, Integer col2, Boolean ascending,
-                                   Boolean ascending2) {
-  // Without a handler the keys are the stored texts themselves, compared where they lie; with
-  // one, every text goes through BeforeSortExchange afresh.
-  std::string keyA, keyB;
-  auto compare = [&](Integer col) {
-    if (!OnBeforeSortExchange) {
-      const detail::StringArrayStore& s = *F;
-      if (col < 0 || col > s.NrCols) return 0;
-      return detail::CompareText(s.Text(col, s.Slot(a)), s.Text(col, s.Slot(b)), false);
+// The sort keys of one column. Without an OnBeforeSortExchange handler the keys are the stored
+// texts, compared where they lie, with their first eight case-folded bytes kept per row as one
+// number: most comparisons end there. With a handler, every compared text goes through
+// BeforeSortExchange afresh.
+class TStringArray::SortKeys {
+ public:
+  SortKeys(TStringArray& A, Integer Col) : FArray(A), FCol(Col) { Refresh(); }
+
+  // Reads the stored texts again (after a handler may have changed them).
+  void Refresh() {
+    const detail::StringArrayStore& s = *FArray.F;
+    FPrefix.clear();
+    if (FArray.OnBeforeSortExchange || FCol < 0 || FCol > s.NrCols) return;
+    FPrefix.resize(static_cast<size_t>(s.NrRows));
+    for (Integer slot = 1; slot <= s.NrRows; ++slot) FPrefix[static_cast<size_t>(slot - 1)] = Prefix(s.Text(FCol, slot));
+  }
+
+  int Compare(Integer A, Integer B) {
+    if (FArray.OnBeforeSortExchange) {
+      FArray.BeforeSortExchange(FArray.GetString(FCol, A), FKeyA);
+      FArray.BeforeSortExchange(FArray.GetString(FCol, B), FKeyB);
+      return detail::CompareText(FKeyA, FKeyB, false);
     }
-    BeforeSortExchange(GetString(col, a), keyA);
-    BeforeSortExchange(GetString(col, b), keyB);
-    return detail::CompareText(keyA, keyB, false);
-  };
-  const int primary = compare(col1);
-  if (primary != 0 || col2 < 1) return OutOfOrder(primary, ascending);
-  // The secondary order is given relative to the primary one.
-  return OutOfOrder(compare(col2), ascending == ascending2);
-}
+    const detail::StringArrayStore& s = *FArray.F;
+    if (FCol < 0 || FCol > s.NrCols) return 0;
+    const size_t slotA = static_cast<size_t>(s.Slot(A)), slotB = static_cast<size_t>(s.Slot(B));
+    if (slotA <= FPrefix.size() && slotB <= FPrefix.size()) {
+      const std::uint64_t a = FPrefix[slotA - 1], b = FPrefix[slotB - 1];
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return detail::CompareText(s.Text(FCol, s.Slot(A)), s.Text(FCol, s.Slot(B)), false);
+  }
+
+ private:
+  // The first eight folded bytes, big-endian, padded with zeros: where two prefixes differ, the
+  // texts compare the same way; equal prefixes need the whole texts.
+  static std::uint64_t Prefix(std::string_view Text) {
+    std::uint64_t p = 0;
+    for (size_t i = 0; i < 8; ++i) {
+      unsigned char c = i < Text.size() ? static_cast<unsigned char>(Text[i]) : 0;
+      if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+      p = p << 8 | c;
+    }
+    return p;
+  }
+
+  TStringArray& FArray;
+  const Integer FCol;
+  std::vector<std::uint64_t> FPrefix;
+  std::string FKeyA, FKeyB;
+};
 
 void TStringArray::Sort(Integer col1, Integer col2, Boolean ascending) { Sort(col1, col2, ascending, true); }
 
@@ -64,6 +96,14 @@ void TStringArray::Sort(Integer col1, Integer col2, Boolean ascending, Boolean a
   }
   total += n;
   if (n > 1) {
+    SortKeys primary(*this, col1), secondary(*this, col2 >= 1 ? col2 : -1);
+    // Rows a and b are exchanged when their keys are out of the wanted order; the secondary
+    // order is given relative to the primary one.
+    auto exchange = [&](Integer a, Integer b) {
+      const int c = primary.Compare(a, b);
+      if (c != 0 || col2 < 1) return OutOfOrder(c, ascending);
+      return OutOfOrder(secondary.Compare(a, b), ascending == ascending2);
+    };
     // Bubble passes (gap 1) sort any consistent order within n passes; the limit only stops a
     // handler whose keys contradict each other from keeping the sort going for ever.
     Int64 exchangingBubblePasses = 0, count = 0;
@@ -72,11 +112,15 @@ void TStringArray::Sort(Integer col1, Integer col2, Boolean ascending, Boolean a
       bool exchanged = false;
       // The row count is read afresh: the handlers may change the table.
       for (Integer i = 1; i <= F->NrRows - gap; ++i, ++count) {
-        if (!SortExchange(i, i + gap, col1, col2, ascending, ascending2) || i + gap > F->NrRows) continue;
+        if (!exchange(i, i + gap) || i + gap > F->NrRows) continue;
         std::swap(F->Order[static_cast<size_t>(i - 1)], F->Order[static_cast<size_t>(i + gap - 1)]);
         exchanged = true;
       }
-      if (OnPercentDone) OnPercentDone(this, Percent(count, total));
+      if (OnPercentDone) {
+        OnPercentDone(this, Percent(count, total));
+        primary.Refresh();
+        secondary.Refresh();
+      }
       if (gap == 1 && (!exchanged || ++exchangingBubblePasses >= n)) break;
     }
     Changed();

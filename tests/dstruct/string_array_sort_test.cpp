@@ -61,6 +61,9 @@ TEST(StringArraySort, KeysCompareAsLowerCaseBytes) {
       {"prefix first", {"abc", "ab", "", "abd"}, {"", "ab", "abc", "abd"}},
       {"ASCII case folded", {"b", "B2", "a", "A1"}, {"a", "A1", "b", "B2"}},
       {"bytes unsigned, only ASCII folded", {"\xE9", "z", "\xC9", "E"}, {"E", "z", "\xC9", "\xE9"}},
+      {"long common beginnings and zero bytes",
+       {"abcdefghij", "ABCDEFGHIi", std::string("abcdefgh\0", 9), "abcdefgh", std::string("ab\0", 3), "ab"},
+       {"ab", std::string("ab\0", 3), "abcdefgh", std::string("abcdefgh\0", 9), "ABCDEFGHIi", "abcdefghij"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -72,6 +75,37 @@ TEST(StringArraySort, KeysCompareAsLowerCaseBytes) {
     a.Sort(1, -1, false);
     Texts descending(k.ascending.rbegin(), k.ascending.rend());
     EXPECT_EQ(ColumnTexts(a, 1), descending);
+  }
+}
+
+TEST(StringArraySort, LargeTableEndsInKeyOrderWithAndWithoutHandler) {
+  auto lowered = [](std::string t) {
+    for (char& c : t) c = LowCase(c);
+    return t;
+  };
+  for (bool handler : {false, true}) {
+    SCOPED_TRACE(handler ? "handler" : "stored texts");
+    TStringArray a(nullptr);
+    a.Resize(2, 700);
+    unsigned seed = 7;
+    for (Integer r = 1; r <= 700; ++r) {
+      std::string key;
+      for (int i = 0; i < 1 + r % 11; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        key += "aAbBzZ\xE4 "[(seed >> 16) % 8];
+      }
+      a.SetString(1, r, key);
+      a.SetString(2, r, std::to_string(seed % 50));
+    }
+    if (handler) a.OnBeforeSortExchange = [](TObject*, const std::string&, std::string&) {};
+    a.Sort(1, 2, false, false);
+    for (Integer r = 2; r <= 700; ++r) {
+      const std::string k1 = lowered(a.GetString(1, r - 1)), k2 = lowered(a.GetString(1, r));
+      ASSERT_GE(k1, k2) << r;
+      if (k1 == k2) {
+        ASSERT_LE(a.GetString(2, r - 1), a.GetString(2, r)) << r;  // descending primary, ascending2 false: ascending secondary
+      }
+    }
   }
 }
 

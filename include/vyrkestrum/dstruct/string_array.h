@@ -139,9 +139,7 @@ class TStringArray : public TComponent {
   // Fires OnChange Count times: a row or column operation reports its writes when it is done, so
   // that no handler runs while rows or columns are half moved.
   void ChangedTimes(Int64 Count);
-  // Whether Sort exchanges logical rows a and b.
-  Boolean SortExchange(Integer a, Integer b, Integer col1, Integer col2, Boolean ascending,
-                       Boolean ascending2);
+  class SortKeys;
 
   std::unique_ptr<detail::StringArrayStore> F;
 };
