@@ -1,4 +1,6 @@
 // Module VYR_dstruct.
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+#include "vyrkestrum/dstruct/checksums.h"
+#include "vyrkestrum/dstruct/encodings.h"
 #include "vyrkestrum/dstruct/string_array.h"

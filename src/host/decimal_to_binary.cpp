@@ -1,6 +1,7 @@
 #include "host/decimal_to_binary.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,15 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A natural number in base 2^32, least significant limb first, without leading zero limbs.
+__extension__ typedef unsigned __int128 UInt128;
+
 class BinaryNat {
  public:
+  BinaryNat() = default;
+  explicit BinaryNat(UInt128 V) {
+    for (; V != 0; V >>= 32) FLimbs.push_back(static_cast<std::uint32_t>(V));
+  }
+
   // this = this * M + A
   void MultiplyAdd(std::uint32_t M, std::uint32_t A) {
     std::uint64_t carry = A;
@@ -182,11 +190,23 @@ bool ConvertDecimal(const DecimalNumber& Number, const BinaryFormat& Format, Rea
     return true;
   }
 
-  BinaryNat n = FromDigits(digits);
   std::uint64_t m;
   std::int64_t q;
   bool finite;
-  if (exponent10 >= 0) {
+  if (digits.size() <= 19 && exponent10 >= -18 && exponent10 <= 19) {
+    // Common numbers: 128-bit integers hold the product, or a quotient of at least 67 bits.
+    std::uint64_t significand = 0;
+    for (char c : digits) significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+    std::uint64_t power = 1;
+    for (auto i = exponent10 < 0 ? -exponent10 : exponent10; i > 0; --i) power *= 10;
+    if (exponent10 >= 0) {
+      finite = RoundToFormat(BinaryNat(UInt128{significand} * power), 0, false, Format, m, q);
+    } else {
+      const int s = std::countl_zero(significand) + 64;  // top bit of the dividend at bit 127
+      const UInt128 dividend = UInt128{significand} << s;
+      finite = RoundToFormat(BinaryNat(dividend / power), -s, dividend % power != 0, Format, m, q);
+    }
+  } else if (BinaryNat n = FromDigits(digits); exponent10 >= 0) {
     n.MultiplyByPowerOfTen(exponent10);
     finite = RoundToFormat(n, 0, false, Format, m, q);
   } else {

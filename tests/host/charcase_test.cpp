@@ -106,7 +106,7 @@ TEST(CharCase, Cp850TablesRoundTripLatin1AndUseLookAlikes) {
   }
   EXPECT_EQ(AnsiTextToOem(Bytes({0x83})), Bytes({0x9F}));  // f with hook exists in both
   EXPECT_EQ(OemTextToAnsi(Bytes({0x9F})), Bytes({0x83}));
-  EXPECT_EQ(AnsiTextToOem(Bytes({0x80, 0x81, 0x8A, 0x93, 0x96, 0x9F})), "E?S\"-Y");
+  EXPECT_EQ(AnsiTextToOem(Bytes({0x80, 0x81, 0x8A, 0x93, 0x96, 0x9F, 0x95})), "E?S\"-Y\xFA");
   // Box drawing: horizontal, vertical, corner, double cross; shade and block; dotless i.
   EXPECT_EQ(OemTextToAnsi(Bytes({0xC4, 0xBA, 0xDA, 0xCE, 0xB1, 0xDB, 0xD5})), "-|++##i");
 }

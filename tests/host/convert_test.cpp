@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -215,6 +216,26 @@ TEST(DecimalConversion, RangeAndRounding) {
   EXPECT_EQ(d, 1.0 + std::ldexp(1.0, -52));
   EXPECT_TRUE(TryDecimalTextToFloat("0." + std::string(5000, '0') + "1e5001", d));
   EXPECT_EQ(d, 1.0);
+}
+
+// Short decimal texts, the common case, against correctly rounded references: the standard
+// library's reader for Doubles and, where the C library's strtold is exact (glibc), for Extended.
+TEST(DecimalConversion, AgreesWithReference) {
+  std::mt19937_64 random(77);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = std::to_string(random() % 10'000'000'000'000'000'000ULL >> (random() % 64));
+    if (text.size() > 1) text.insert(1, ".");
+    text += "e" + std::to_string(static_cast<int>(random() % 60) - 30);
+    Double d = 0, reference = 0;
+    ASSERT_TRUE(TryDecimalTextToFloat(text, d)) << text;
+    std::from_chars(text.data(), text.data() + text.size(), reference);
+    EXPECT_EQ(d, reference) << text;
+#if defined(__GLIBC__)
+    Extended x = 0;
+    ASSERT_TRUE(TryDecimalTextToFloat(text, x)) << text;
+    EXPECT_EQ(x, std::strtold(text.c_str(), nullptr)) << text;
+#endif
+  }
 }
 
 // Random bit patterns: the exact digits must agree with the standard library's correctly
