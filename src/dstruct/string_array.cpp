@@ -6,7 +6,8 @@
 
 #include "dstruct/string_array_store.h"
 #include "vyrkestrum/host/convert.h"
-#include "dstruct/pending_string_functions.h"
+#include "vyrkestrum/stringl/replace_remove.h"
+#include "vyrkestrum/stringl/strip_pad.h"
 #include "vyrkestrum/vyrbase/errors.h"
 
 namespace vyr {
