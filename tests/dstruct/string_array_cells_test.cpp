@@ -90,14 +90,14 @@ TEST(StringArrayCells, RowsThatComeBackIntoUseAreEmpty) {
     TStringArray a(nullptr);
     a.Resize(2, 10);
     for (Integer r = 1; r <= 10; ++r) {
-      for (Integer c = 0; c <= 2; ++c) a.SetString(c, r, "t" + std::to_string(r));
+      for (Integer c = 0; c <= 2; ++c) a.SetString(c, r, std::to_string(100 + r));
       a.SetRowAttrib(r, static_cast<Byte>(r));
     }
     a.Resize(k.shrinkCols, 5);
     a.GarbageCollection();
     a.Resize(k.growCols, 10);
     for (Integer r = 1; r <= 10; ++r) {
-      const std::string want = r <= 5 ? "t" + std::to_string(r) : "";
+      const std::string want = r <= 5 ? std::to_string(100 + r) : "";
       EXPECT_EQ(a.GetString(0, r), want) << r;
       EXPECT_EQ(a.GetString(1, r), want) << r;
       EXPECT_EQ(a.GetRowAttrib(r), r <= 5 ? r : 0) << r;
