@@ -1,9 +1,10 @@
 // Start and end steps of the module(s) in this directory.
 #include "host/module_steps.h"
+#include "strings/stringl_state.h"
 
 namespace vyr::steps {
 
-void StringlStart() {}
-void StringlEnd() {}
+void StringlStart() { detail::BuildDefaultScrambleTables(); }
+void StringlEnd() { detail::ReleaseSortState(); }
 
 }  // namespace vyr::steps
