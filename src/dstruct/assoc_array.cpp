@@ -1,0 +1,172 @@
+#include "vyrkestrum/dstruct/assoc_array.h"
+
+#include <algorithm>
+
+#include "dstruct/key_index.h"
+#include "dstruct/number_prefix.h"
+#include "strings/number_readers.h"
+#include "vyrkestrum/host/charcase.h"
+
+namespace vyr {
+
+namespace {
+constexpr Integer DefaultGranularity = 1024;
+}
+
+TAssocArray::TAssocArray(TComponent* AOwner)
+    : TComponent(AOwner),
+      FValues(DefaultGranularity),
+      FKeys(DefaultGranularity),
+      FGranularity(DefaultGranularity),
+      FIndex(std::make_unique<detail::KeyIndex>()) {}
+
+TAssocArray::~TAssocArray() = default;
+
+Integer TAssocArray::Find(const std::string& Key) const { return FIndex->Find(Key, FIgnoreCase, FKeys); }
+
+const Variant* TAssocArray::Lookup(const std::string& Key) const {
+  const Integer i = Find(Key);
+  return i < 0 ? nullptr : &FValues[static_cast<size_t>(i)];
+}
+
+void TAssocArray::Add(const std::string& Key, const Variant& Value) {
+  std::string key = FIgnoreCase ? LowerCase(Key) : Key;
+  const Integer found = Find(key);
+  if (found >= 0) {
+    FValues[static_cast<size_t>(found)] = Value;
+    return;
+  }
+  Append(std::move(key), Value);
+}
+
+void TAssocArray::Append(std::string Key, Variant Value) {
+  const Integer count = FNumEntries + 1;
+  if (static_cast<size_t>(count) > FKeys.size()) {
+    const size_t length = static_cast<size_t>(count) + static_cast<size_t>(std::max(FGranularity, 0));
+    FKeys.resize(length);
+    FValues.resize(length);
+  }
+  const auto last = static_cast<size_t>(FNumEntries);
+  FValues[last] = std::move(Value);
+  FIndex->Insert(FNumEntries, Key);
+  FKeys[last] = std::move(Key);
+  FNumEntries = count;
+}
+
+Boolean TAssocArray::Remove(const std::string& Key) {
+  const Integer found = Find(Key);
+  if (found < 0) return false;
+  const auto i = static_cast<size_t>(found);
+  const auto last = static_cast<size_t>(FNumEntries - 1);
+  FIndex->Erase(found, FKeys[i]);
+  if (i != last) {
+    FIndex->Move(FNumEntries - 1, found, FKeys[last]);
+    FKeys[i] = std::move(FKeys[last]);
+    FValues[i] = std::move(FValues[last]);
+  }
+  FKeys[last] = std::string();
+  FValues[last] = Variant();
+  --FNumEntries;
+  return true;
+}
+
+Variant TAssocArray::Resolve(const std::string& Key) const {
+  const Variant* v = Lookup(Key);
+  return v ? *v : Null();
+}
+
+std::string TAssocArray::ResolveAsString(const std::string& Key) const {
+  const Variant* v = Lookup(Key);
+  return v ? VarToStr(*v) : std::string();
+}
+
+Double TAssocArray::ResolveAsNumber(const std::string& Key) const {
+  const Variant* v = Lookup(Key);
+  if (!v) return 0.0;
+  switch (v->Type()) {
+    case varSmallint: case varInteger: case varSingle: case varDouble: case varCurrency:
+    case varShortInt: case varByte: case varWord: case varLongWord: case varInt64:
+      return static_cast<Double>(*v);
+    case varString:
+      return detail::ScanTextNumber(static_cast<std::string>(*v));
+    default:
+      return 0.0;
+  }
+}
+
+Integer TAssocArray::ResolveAsInt(const std::string& Key) const {
+  const Variant* v = Lookup(Key);
+  if (!v) return 0;
+  switch (v->Type()) {
+    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord:
+    case varLongWord: case varInt64:
+    case varSingle: case varDouble:  // the conversion rounds a half to the even neighbour
+      return static_cast<Integer>(*v);
+    case varString: {
+      Integer pos = 1;
+      return detail::ReadDecimal(static_cast<std::string>(*v), pos);
+    }
+    default:
+      return 0;
+  }
+}
+
+std::string TAssocArray::GetKeys(Integer Index) const {
+  if (Index < 1 || Index > FNumEntries) return std::string();
+  return FKeys[static_cast<size_t>(Index - 1)];
+}
+
+void TAssocArray::SetKeys(Integer Index, const std::string& Key) {
+  if (Index < 1 || Index > FNumEntries) return;
+  std::string& slot = FKeys[static_cast<size_t>(Index - 1)];
+  FIndex->Erase(Index - 1, slot);
+  slot = Key;
+  FIndex->Insert(Index - 1, slot);
+}
+
+Variant TAssocArray::GetValues(Integer Index) const {
+  if (Index < 1 || Index > FNumEntries) return Variant(std::string());
+  return FValues[static_cast<size_t>(Index - 1)];
+}
+
+void TAssocArray::SetValues(Integer Index, const Variant& Value) {
+  if (Index < 1 || Index > FNumEntries) return;
+  FValues[static_cast<size_t>(Index - 1)] = Value;
+}
+
+void TAssocArray::Clear() {
+  const auto length = static_cast<size_t>(std::max(FGranularity, 0));
+  std::vector<std::string>(length).swap(FKeys);
+  std::vector<Variant>(length).swap(FValues);
+  FIndex->Clear();
+  FNumEntries = 0;
+}
+
+void TAssocArray::Assign(const TPersistent* Source) {
+  const auto* other = dynamic_cast<const TAssocArray*>(Source);
+  if (!other) {
+    TComponent::Assign(Source);
+    return;
+  }
+  if (other == this) return;
+  const auto count = static_cast<size_t>(other->FNumEntries);
+  FKeys.assign(other->FKeys.begin(), other->FKeys.begin() + static_cast<std::ptrdiff_t>(count));
+  FValues.assign(other->FValues.begin(), other->FValues.begin() + static_cast<std::ptrdiff_t>(count));
+  FKeys.shrink_to_fit();
+  FValues.shrink_to_fit();
+  FNumEntries = other->FNumEntries;
+  FGranularity = other->FGranularity;
+  FIgnoreCase = other->FIgnoreCase;
+  FDataID = other->FDataID;
+  FIndex->Rebuild(FKeys, FNumEntries);
+}
+
+void TAssocArray::AssignTo(TPersistent* Dest) const {
+  if (auto* other = dynamic_cast<TAssocArray*>(Dest)) {
+    other->Assign(this);
+    return;
+  }
+  TComponent::AssignTo(Dest);
+}
+
+}  // namespace vyr

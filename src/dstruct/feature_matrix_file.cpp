@@ -1,0 +1,218 @@
+// The feature matrix's text file: "#featdef" with six property lines per feature, "#featvals"
+// with one line per non-empty value, "#featend".
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "strings/number_readers.h"
+#include "vyrkestrum/dstruct/feature_matrix.h"
+#include "vyrkestrum/host/charcase.h"
+#include "vyrkestrum/host/convert.h"
+#include "vyrkestrum/stringl/strip_pad.h"
+#include "vyrkestrum/stringl/truth_values.h"
+
+namespace vyr {
+namespace {
+
+const std::array<std::string, 5> KindNames = {"fkUndefined", "fkInteger", "fkDouble", "fkString", "fkTriState"};
+
+// The reader's limit on the cells a featvals header may ask for (feature count times object
+// count): beyond it the table would take gigabytes before a single value line is seen.
+constexpr Int64 MaxFileCells = Int64(1) << 27;
+
+// A file the writer cannot have produced.
+struct RejectedFile {};
+
+// A text as one line of the file: a line end inside would split the line and shift every line
+// after it, so CR and LF are written as blanks.
+std::string OneLine(std::string S) {
+  std::replace_if(S.begin(), S.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return S;
+}
+
+// Keyword and value of "keyword value" after trimming; no blank: both empty.
+void SplitKeyword(const std::string& Text, std::string& Keyword, std::string& Value) {
+  const std::string trimmed = StripLTBlanks(Text);
+  const size_t blank = trimmed.find(' ');
+  if (blank == std::string::npos) {
+    Keyword.clear();
+    Value.clear();
+    return;
+  }
+  Keyword = trimmed.substr(0, blank);
+  Value = StripLTBlanks(trimmed.substr(blank + 1));
+}
+
+}  // namespace
+
+// ---- Writing ----
+
+void TFeatureMatrix::SaveToOpenFile(TextFile& F) {
+  WriteLn(F, "#featdef " + IntToStr(FNFeatures) + " 1");
+  for (Integer i = 1; i <= FNFeatures; ++i) {
+    const TFeatMatProps& p = *FProps[static_cast<size_t>(i - 1)];
+    const std::string n = IntToStr(i) + ' ';
+    WriteLn(F, n + "fplFeatNum " + IntToStr(p.FeatNum));
+    WriteLn(F, n + "fplFeatName " + OneLine(p.FeatName));
+    WriteLn(F, n + "fplFeatKind " + KindNames[p.FeatKind < KindNames.size() ? p.FeatKind : fkUndefined]);
+    WriteLn(F, n + "fplComment " + OneLine(p.Comment));
+    WriteLn(F, n + "fplPresets " + OneLine(p.Presets));
+    WriteLn(F, n + "fplSorted " + BoolToStr(p.Sorted, 0));
+  }
+  WriteLn(F, "#featvals " + IntToStr(FNFeatures) + ' ' + IntToStr(FNObjects));
+  std::string line;
+  for (Integer o = 1; o <= FNObjects; ++o) {
+    const std::string object = ' ' + IntToStr(o) + ' ';
+    for (Integer f = 1; f <= FNFeatures; ++f) {
+      const std::string& value = Cell(f, o);
+      if (value.empty()) continue;
+      line.assign(IntToStr(f)).append(object).append(OneLine(value));
+      WriteLn(F, line);
+    }
+  }
+  WriteLn(F, "#featend");
+}
+
+void TFeatureMatrix::Save(const std::string& fileName) {
+  TextFile F;
+  AssignFile(F, fileName);
+  Rewrite(F);
+  SaveToOpenFile(F);
+  CloseFile(F);
+}
+
+// ---- Reading ----
+
+struct TFeatureMatrix::FileReader {
+  TFeatureMatrix& M;
+  TextFile& F;
+  bool FeatDefRead = false;  // a featdef section of version 1 was read completely
+
+  // featdef: "n v"; for version 1, exactly 6 n property lines "i keyword value".
+  void FeatDef(const std::string& Argument) {
+    Integer pos = 1;
+    const Integer n = detail::ReadDecimal(Argument, pos);
+    if (detail::ReadDecimal(Argument, pos) != 1) return;
+    if (n < 0) throw RejectedFile();
+    // Read the lines before making n features: a damaged count must not make features for
+    // lines that are not there.
+    struct PropLine {
+      Integer Feature;
+      std::string Text;
+    };
+    std::vector<PropLine> lines;
+    for (Int64 k = 0; k < Int64(6) * n; ++k) {
+      if (Eof(F)) throw RejectedFile();
+      PropLine line;
+      Read(F, line.Feature);
+      ReadLn(F, line.Text);
+      if (line.Feature < 1 || line.Feature > n) throw RejectedFile();
+      lines.push_back(std::move(line));
+    }
+    FeatDefRead = false;
+    M.DropAll();
+    M.SizeFeatures(n);
+    std::string keyword, value;
+    for (const PropLine& line : lines) {
+      SplitKeyword(line.Text, keyword, value);
+      TFeatMatProps& p = *M.FProps[static_cast<size_t>(line.Feature - 1)];
+      if (SameText(keyword, "fplFeatNum")) {
+        p.FeatNum = StrToInt(value);
+      } else if (SameText(keyword, "fplFeatName")) {
+        p.FeatName = value;
+      } else if (SameText(keyword, "fplFeatKind")) {
+        const auto kind = std::find_if(KindNames.begin(), KindNames.end(),
+                                       [&](const std::string& name) { return SameText(name, value); });
+        if (kind == KindNames.end()) throw RejectedFile();
+        p.FeatKind = static_cast<TFeatKind>(kind - KindNames.begin());
+      } else if (SameText(keyword, "fplComment")) {
+        p.Comment = value;
+      } else if (SameText(keyword, "fplPresets")) {
+        p.Presets = value;
+      } else if (SameText(keyword, "fplSorted")) {
+        p.Sorted = LowerCase(value) == "true";
+      }
+    }
+    FeatDefRead = true;
+  }
+
+  // featvals: "F O", then "f o value" lines up to the end, an empty line or a "#" line.
+  void FeatVals(const std::string& Argument) {
+    const size_t blank = Argument.find(' ');
+    const Integer nFeat = StrToInt(Argument.substr(0, blank));
+    const Integer nObj = StrToInt(blank == std::string::npos ? std::string() : Argument.substr(blank + 1));
+    if (!FeatDefRead || nFeat != M.FNFeatures || nObj < 0 || Int64(nFeat) * nObj > MaxFileCells)
+      throw RejectedFile();
+    M.SizeObjects(nObj);
+    std::string line;
+    while (!Eof(F)) {
+      ReadLn(F, line);
+      if (line.empty() || line[0] == '#') break;
+      Integer pos = 1;
+      const Integer f = detail::ReadDecimal(line, pos);
+      const Integer o = detail::ReadDecimal(line, pos);
+      if (!M.FeatInRange(f) || !M.ObjInRange(o)) throw RejectedFile();
+      M.Cell(f, o) = StripLTBlanks(line.substr(static_cast<size_t>(pos - 1)));
+    }
+  }
+
+  // Reads the sections; the result as LoadFromOpenFile gives it when nothing fails.
+  Integer Run() {
+    Integer result = -1;
+    std::string line;
+    while (!Eof(F)) {
+      ReadLn(F, line);
+      if (line.empty() || line[0] != '#') continue;
+      const size_t blank = line.find(' ');
+      const std::string keyword = blank == std::string::npos ? std::string() : line.substr(1, blank - 1);
+      const std::string argument = blank == std::string::npos ? std::string() : StripLTBlanks(line.substr(blank + 1));
+      switch (StringIx(keyword, false, {"featdef", "featvals", "featend"})) {
+        case 1:
+          result = 0;
+          FeatDef(argument);
+          break;
+        case 2:
+          result = 0;
+          FeatVals(argument);
+          return result;  // the values end the reading
+        default:
+          break;
+      }
+    }
+    return result;
+  }
+};
+
+Integer TFeatureMatrix::LoadFromOpenFile(TextFile& F) {
+  DropAll();
+  Integer result;
+  try {
+    result = FileReader{*this, F}.Run();
+  } catch (const EInOutError&) {
+    result = -2;
+  } catch (const EConvertError&) {
+    result = -2;
+  } catch (const RejectedFile&) {
+    result = -2;
+  } catch (const std::bad_alloc&) {
+    result = -2;
+  }
+  Changed();
+  return result;
+}
+
+Integer TFeatureMatrix::Load(const std::string& fileName) {
+  TextFile F;
+  AssignFile(F, fileName);
+  try {
+    Reset(F);
+  } catch (const EInOutError& e) {
+    if (e.ErrorCode == 2 || e.ErrorCode == 3) return -1;  // file or path not found
+    throw;
+  }
+  const Integer r = LoadFromOpenFile(F);
+  CloseFile(F);
+  return r != 0 ? r - 1 : 0;
+}
+
+}  // namespace vyr

@@ -1,0 +1,157 @@
+// The feature matrix: typed reads and writes of values, checked against the feature's kind.
+#include "dstruct/number_prefix.h"
+#include "vyrkestrum/dstruct/feature_matrix.h"
+#include "vyrkestrum/host/charcase.h"
+#include "vyrkestrum/host/convert.h"
+#include "vyrkestrum/stringl/truth_values.h"
+#include "vyrkestrum/vyrbase/errors.h"
+
+namespace vyr {
+namespace {
+
+// Non-empty; a digit, "+" or "-" first; digits after it; a lone sign is no integer.
+bool IsIntegerText(const std::string& S) {
+  if (S.empty()) return false;
+  const char first = S[0];
+  if (!(first >= '0' && first <= '9') && !((first == '+' || first == '-') && S.size() > 1)) return false;
+  for (size_t i = 1; i < S.size(); ++i)
+    if (S[i] < '0' || S[i] > '9') return false;
+  return true;
+}
+
+bool IsTriStateText(const std::string& S) {
+  if (S.empty()) return true;
+  const std::string lower = LowerCase(S);
+  return lower == "true" || lower == "false";
+}
+
+std::string ValueError(const std::string& Value, const char* Ending) {
+  return "feature value \"" + Value + "\" " + Ending;
+}
+
+}  // namespace
+
+void TFeatureMatrix::Fail(const std::string& text) const { RaiseComponentError<EVYRDStructError>(*this, text); }
+
+// ---- Reads ----
+
+Int64 TFeatureMatrix::GetFeatValInt(Integer f, Integer o) const {
+  if (!FeatInRange(f) || !ObjInRange(o)) return 0;
+  const std::string& text = Cell(f, o);
+  if (!IsIntegerText(text)) Fail("feature is not an integer");
+  return StrToInt64(text);
+}
+
+Double TFeatureMatrix::GetFeatValDouble(Integer f, Integer o) const {
+  if (!FeatInRange(f) || !ObjInRange(o)) return 0.0;
+  const std::string& text = Cell(f, o);
+  if (!detail::StartsWithNumber(text)) Fail("feature is not a floating point number");
+  Double value;
+  if (TryStrToFloat(text, value)) return value;
+  StrToFloat(text);  // raises the conversion error for a text that is no number as a whole
+  throw EConvertError("'" + text + "' is not a valid floating point value");  // beyond Double
+}
+
+TTriState TFeatureMatrix::GetFeatValTriState(Integer f, Integer o) const {
+  if (!FeatInRange(f) || !ObjInRange(o)) return tsUndefined;
+  const std::string& text = Cell(f, o);
+  if (!IsTriStateText(text)) Fail("feature is not a tri-state value");
+  return StrToTriState(text);
+}
+
+std::string TFeatureMatrix::GetFeatValStr(Integer f, Integer o) const {
+  if (!FeatInRange(f) || !ObjInRange(o)) return std::string();
+  if (KindOf(f) == fkUndefined) Fail("feature " + IntToStr(f) + " is undefined");
+  return Cell(f, o);
+}
+
+// ---- Writes ----
+
+void TFeatureMatrix::SetFeatValint(Integer f, Integer o, Int64 value) {
+  if (!FeatInRange(f) || !ObjInRange(o)) return;
+  const TFeatKind kind = KindOf(f);
+  if (kind == fkUndefined || kind == fkTriState) Fail("feature is not of numeric or string type");
+  Cell(f, o) = IntToStr(value);
+  Changed();
+}
+
+void TFeatureMatrix::SetFeatValDouble(Integer f, Integer o, Double value) {
+  if (!FeatInRange(f) || !ObjInRange(o)) return;
+  const TFeatKind kind = KindOf(f);
+  if (kind != fkDouble && kind != fkString) Fail("feature is not a floating point or string type");
+  Cell(f, o) = FloatToStr(value);
+  Changed();
+}
+
+void TFeatureMatrix::SetFeatValTriState(Integer f, Integer o, TTriState value) {
+  if (!FeatInRange(f) || !ObjInRange(o)) return;
+  const TFeatKind kind = KindOf(f);
+  if (kind != fkTriState && kind != fkString) Fail("feature is not a tri-state or string type");
+  Cell(f, o) = TriStateToStr(value, 0);
+  Changed();
+}
+
+void TFeatureMatrix::CheckText(Integer f, const std::string& value, bool emptyNumbers) const {
+  const bool empty = value.empty();
+  switch (KindOf(f)) {
+    case fkUndefined:
+      Fail("feature " + IntToStr(f) + " is undefined");
+    case fkInteger:
+      if ((empty && !emptyNumbers) || (!empty && !IsIntegerText(value)))
+        Fail(ValueError(value, "is not a valid integer number"));
+      break;
+    case fkDouble:
+      if ((empty && !emptyNumbers) || (!empty && !detail::StartsWithNumber(value)))
+        Fail(ValueError(value, "is not a valid floating point number"));
+      break;
+    case fkTriState:
+      if (!IsTriStateText(value)) Fail(ValueError(value, "is not a valid tri-state value"));
+      break;
+    default:  // fkString takes any text
+      break;
+  }
+}
+
+void TFeatureMatrix::SetFeatValStr(Integer f, Integer o, const std::string& value) {
+  if (!FeatInRange(f) || !ObjInRange(o)) return;
+  CheckText(f, value, true);
+  Cell(f, o) = value;
+  Changed();
+}
+
+// ---- Fill ----
+
+void TFeatureMatrix::StoreAll(Integer f, const std::string& value) {
+  for (std::string& cell : FValues[static_cast<size_t>(f - 1)]) cell = value;
+  Changed();
+}
+
+Boolean TFeatureMatrix::Fill(Integer f, const std::string& value) {
+  if (!FeatInRange(f)) return false;
+  CheckText(f, value, false);
+  StoreAll(f, value);
+  return true;
+}
+
+Boolean TFeatureMatrix::Fill(Integer f, Int64 value) {
+  if (!FeatInRange(f)) return false;
+  if (KindOf(f) != fkInteger) Fail("feature " + IntToStr(f) + " is not an integer number");
+  StoreAll(f, IntToStr(value));
+  return true;
+}
+
+Boolean TFeatureMatrix::Fill(Integer f, Double value) {
+  if (!FeatInRange(f)) return false;
+  if (KindOf(f) != fkDouble) Fail("feature " + IntToStr(f) + " is not floating point number");
+  StoreAll(f, FloatToStr(value));
+  return true;
+}
+
+Boolean TFeatureMatrix::Fill(Integer f, TTriState value) {
+  if (!FeatInRange(f)) return false;
+  if (KindOf(f) != fkTriState) Fail("feature " + IntToStr(f) + " is not a tri-state value");
+  StoreAll(f, TriStateToStr(value, 0));
+  return true;
+}
+
+}  // namespace vyr

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "support/test_support.h"
+#include "vyrkestrum/VYR_dstruct.h"
+
+namespace vyr {
+namespace {
+
+class FeatureFile : public ::testing::Test {
+ protected:
+  std::string Saved(TFeatureMatrix& M) {
+    M.Save(Path);
+    return test::ReadFileBytes(Path);
+  }
+  Integer LoadText(TFeatureMatrix& M, const std::string& text) {
+    test::WriteFileBytes(Path, text);
+    return M.Load(Path);
+  }
+
+  test::TempDir Dir;
+  std::string Path = Dir.Join("matrix.ftm");
+};
+
+TEST_F(FeatureFile, WritesTheDocumentedLines) {
+  TFeatureMatrix m(nullptr);
+  m.Resize(1, 2);
+  TFeatMatProps* p = m.GetFeatProps(1);
+  p->FeatKind = fkInteger;
+  p->FeatName = "Weight";
+  p->FeatNum = 7;
+  p->GUIElem = 3;
+  m.SetFeatValint(1, 1, 12);
+  EXPECT_EQ(Saved(m),
+            "#featdef 1 1\r\n1 fplFeatNum 7\r\n1 fplFeatName Weight\r\n1 fplFeatKind fkInteger\r\n"
+            "1 fplComment \r\n1 fplPresets \r\n1 fplSorted FALSE\r\n#featvals 1 2\r\n1 1 12\r\n#featend\r\n");
+
+  TFeatureMatrix empty(nullptr);
+  EXPECT_EQ(Saved(empty), "#featdef 0 1\r\n#featvals 0 0\r\n#featend\r\n");
+  m.SetNFeats(3);
+  EXPECT_EQ(m.Load(Path), 0);
+  EXPECT_EQ(m.NFeatures(), 0);
+  EXPECT_EQ(m.NObjects(), 0);
+}
+
+TEST_F(FeatureFile, SaveThenLoadKeepsTheMatrix) {
+  TFeatureMatrix m(nullptr);
+  m.Resize(5, 3);
+  const TFeatKind kinds[] = {fkUndefined, fkInteger, fkDouble, fkString, fkTriState};
+  for (Integer f = 1; f <= 5; ++f) {
+    TFeatMatProps* p = m.GetFeatProps(f);
+    p->FeatKind = kinds[f - 1];
+    p->FeatNum = 100 - f;
+    p->FeatName = "name " + std::to_string(f);
+    p->Comment = f == 2 ? "" : "a comment, with blanks";
+    p->Presets = f == 3 ? "1;2;3" : "";
+    p->Sorted = f % 2 == 0;
+    p->GUIElem = 5;
+  }
+  m.GetFeatProps(4)->FeatName = "";
+  m.SetFeatValint(2, 1, -5000000000LL);
+  m.SetFeatValDouble(3, 2, -1.25e-300);
+  m.SetFeatValStr(4, 1, "#not a section");
+  m.SetFeatValStr(4, 2, "  padded  ");
+  m.SetFeatValStr(4, 3, "two\r\nlines");
+  m.SetFeatValTriState(5, 3, tsTrue);
+  m.Save(Path);
+
+  TFeatureMatrix back(nullptr);
+  Integer changes = 0;
+  back.OnChange = [&](TObject*) { ++changes; };
+  back.Resize(2, 2);
+  changes = 0;
+  ASSERT_EQ(back.Load(Path), 0);
+  EXPECT_EQ(changes, 1);
+  ASSERT_EQ(back.NFeatures(), 5);
+  ASSERT_EQ(back.NObjects(), 3);
+  for (Integer f = 1; f <= 5; ++f) {
+    const TFeatMatProps& a = *m.GetFeatProps(f);
+    const TFeatMatProps& b = *back.GetFeatProps(f);
+    EXPECT_EQ(b.FeatKind, a.FeatKind) << f;
+    EXPECT_EQ(b.FeatNum, a.FeatNum) << f;
+    EXPECT_EQ(b.FeatName, f == 4 ? "undefined" : a.FeatName) << f;  // an empty name is not kept
+    EXPECT_EQ(b.Comment, a.Comment) << f;
+    EXPECT_EQ(b.Presets, a.Presets) << f;
+    EXPECT_EQ(b.Sorted, a.Sorted) << f;
+    EXPECT_EQ(b.GUIElem, 0) << f;
+  }
+  EXPECT_EQ(back.GetFeatValInt(2, 1), -5000000000LL);
+  EXPECT_EQ(back.GetFeatValDouble(3, 2), -1.25e-300);
+  EXPECT_EQ(back.GetFeatValStr(4, 1), "#not a section");
+  EXPECT_EQ(back.GetFeatValStr(4, 2), "padded");      // blanks at the ends are not kept
+  EXPECT_EQ(back.GetFeatValStr(4, 3), "two  lines");  // line ends are written as blanks
+  EXPECT_EQ(back.GetFeatValTriState(5, 3), tsTrue);
+  EXPECT_EQ(back.GetFeatValStr(2, 2), "");
+}
+
+TEST_F(FeatureFile, LoadResultCodes) {
+  const std::string def = "#featdef 1 1\r\n1 fplFeatNum 1\r\n1 fplFeatName a\r\n1 fplFeatKind fkString\r\n"
+                          "1 fplComment \r\n1 fplPresets \r\n1 fplSorted TRUE\r\n";
+  struct Case {
+    const char* Name;
+    std::string Text;
+    Integer Result;
+    Integer Features, Objects;  // the matrix afterwards
+  };
+  const Case cases[] = {
+      {"no section line", "featdef 1 1\r\n\r\nhello\r\n", -2, 0, 0},
+      {"empty file", "", -2, 0, 0},
+      {"unknown sections only", "#other 1\r\n#featend\r\n#featdef\r\n", -2, 0, 0},
+      {"keywords in any case, LF line ends", "#FEATDEF 0 1\n#FeatVals 0 4\n", 0, 0, 4},
+      {"other version: properties skipped", "#featdef 2 7\n1 fplFeatNum 1\n", 0, 0, 0},
+      {"complete", def + "#featvals 1 2\r\n1 2 x y \r\n\r\n1 1 after\r\n", 0, 1, 2},
+      {"values end at a # line", def + "#featvals 1 1\r\n#featdef 3 1\r\n", 0, 1, 1},
+      {"a non-number in featvals", def + "#featvals 1 x\r\n", -3, 1, 0},
+      {"featvals without featdef", "#featvals 1 1\r\n1 1 v\r\n", -3, 0, 0},
+      {"featvals count differs", def + "#featvals 2 1\r\n", -3, 1, 0},
+      {"featvals count missing", def + "#featvals 1\r\n", -3, 1, 0},
+      {"value outside the objects", def + "#featvals 1 1\r\n1 2 v\r\n", -3, 1, 1},
+      {"value outside the features", def + "#featvals 1 1\r\n0 1 v\r\n", -3, 1, 1},
+      {"value line without numbers", def + "#featvals 1 1\r\n   \r\n", -3, 1, 1},
+      {"negative object count", def + "#featvals 1 -1\r\n", -3, 1, 0},
+      {"table too large", def + "#featvals 1 2000000000\r\n", -3, 1, 0},
+      {"truncated properties", "#featdef 2 1\r\n1 fplFeatNum 1\r\n", -3, 0, 0},
+      {"huge feature count", "#featdef 2000000000 1\r\n1 fplFeatNum 1\r\n", -3, 0, 0},
+      {"negative feature count", "#featdef -1 1\r\n", -3, 0, 0},
+      {"property of an unknown feature", "#featdef 1 1\r\n2 fplFeatNum 1\r\n1 a\r\n1 b\r\n1 c\r\n1 d\r\n1 e\r\n",
+       -3, 0, 0},
+      {"property line without number", "#featdef 1 1\r\nfplFeatNum 1\r\n", -3, 0, 0},
+      {"unknown kind", "#featdef 1 1\r\n1 fplFeatKind fkComplex\r\n1 a\r\n1 b\r\n1 c\r\n1 d\r\n1 e\r\n", -3, 1, 0},
+      {"bad feature number", "#featdef 1 1\r\n1 fplFeatNum seven\r\n1 a\r\n1 b\r\n1 c\r\n1 d\r\n1 e\r\n", -3, 1, 0},
+  };
+  for (const Case& c : cases) {
+    TFeatureMatrix m(nullptr);
+    m.Resize(2, 2);
+    EXPECT_EQ(LoadText(m, c.Text), c.Result) << c.Name;
+    EXPECT_EQ(m.NFeatures(), c.Features) << c.Name;
+    EXPECT_EQ(m.NObjects(), c.Objects) << c.Name;
+  }
+  TFeatureMatrix m(nullptr);
+  ASSERT_EQ(LoadText(m, def + "#featvals 1 2\r\n1 2 x y \r\n"), 0);
+  EXPECT_EQ(m.GetFeatProps(1)->FeatName, "a");
+  EXPECT_TRUE(m.GetFeatProps(1)->Sorted);
+  EXPECT_EQ(m.GetFeatValStr(1, 2), "x y");
+
+  m.Resize(1, 1);
+  EXPECT_EQ(m.Load(Dir.Join("missing.ftm")), -1);
+  EXPECT_EQ(m.Load(Dir.Join("no/such/dir.ftm")), -1);
+  EXPECT_EQ(m.NObjects(), 1);  // untouched
+}
+
+TEST_F(FeatureFile, OpenFileFormsLeaveTheFileOpen) {
+  TFeatureMatrix m(nullptr);
+  m.Resize(1, 1);
+  m.GetFeatProps(1)->FeatKind = fkString;
+  m.SetFeatValStr(1, 1, "v");
+  TextFile f;
+  AssignFile(f, Path);
+  Rewrite(f);
+  WriteLn(f, "header line");
+  m.SaveToOpenFile(f);
+  WriteLn(f, "trailer");
+  CloseFile(f);
+  Reset(f);
+  TFeatureMatrix back(nullptr);
+  EXPECT_EQ(back.LoadFromOpenFile(f), 0);
+  EXPECT_EQ(back.GetFeatValStr(1, 1), "v");
+  std::string line;
+  ReadLn(f, line);  // the values section ended at "#featend", which was consumed
+  EXPECT_EQ(line, "trailer");
+  CloseFile(f);
+
+  test::WriteFileBytes(Path, "nothing\r\n");
+  Reset(f);
+  EXPECT_EQ(back.LoadFromOpenFile(f), -1);
+  CloseFile(f);
+  EXPECT_THROW(m.Save(Dir.Join("no/such/dir.ftm")), EInOutError);
+}
+
+// Damaged copies of a valid file (cut short, bytes overwritten, lines dropped) load with a result
+// code and a consistent matrix, never a crash or an access outside the tables.
+TEST_F(FeatureFile, DamagedFilesGiveResultCodes) {
+  TFeatureMatrix m(nullptr);
+  m.Resize(3, 4);
+  m.SetFeatType(0, 0, fkString);
+  m.GetFeatProps(2)->FeatKind = fkInteger;
+  for (Integer f = 1; f <= 3; ++f)
+    for (Integer o = 1; o <= 4; ++o) m.SetFeatValStr(f, o, std::to_string(f * o));
+  const std::string good = Saved(m);
+  std::mt19937 rng(2024);
+  const char noise[] = "#0123456789 -+\r\nfplKindfk$x";
+  for (int round = 0; round < 600; ++round) {
+    std::string text = good;
+    switch (round % 3) {
+      case 0: text.resize(rng() % text.size()); break;
+      case 1:
+        for (int k = 0; k < 3; ++k) text[rng() % text.size()] = noise[rng() % (sizeof noise - 1)];
+        break;
+      default: {
+        const size_t at = text.find("\r\n", rng() % text.size());
+        if (at != std::string::npos) text.erase(at, text.find("\r\n", at + 2) - at);
+      }
+    }
+    TFeatureMatrix back(nullptr);
+    const std::string path = Dir.Join(std::to_string(round));  // a new file: no truncation
+    test::WriteFileBytes(path, text);
+    const Integer r = back.Load(path);
+    ASSERT_TRUE(r == 0 || r == -2 || r == -3) << text;
+    for (Integer f = 1; f <= back.NFeatures(); ++f) {
+      const TFeatKind kind = back.GetFeatProps(f)->FeatKind;
+      ASSERT_LE(kind, fkTriState);
+      if (kind != fkUndefined)
+        for (Integer o = 1; o <= back.NObjects(); ++o) back.GetFeatValStr(f, o);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vyr
