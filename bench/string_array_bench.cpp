@@ -93,26 +93,15 @@ void Fill_VectorTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
 }
 
+// Row by row (argument 0) or column by column (1), the order the array keeps its references in.
 void Read_StringArray(benchmark::State& state) {
   vyr::TStringArray a(nullptr);
   FillStringArray(a);
+  const bool byColumn = state.range(0) != 0;
   for (auto _ : state) {
     size_t sum = 0;
-    for (int r = 1; r <= Rows; ++r)
-      for (int c = 0; c <= Cols; ++c) sum += a.GetString(c, r).size();
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
-}
-
-// The same, column by column: the order the array stores its references in.
-void ReadByColumn_StringArray(benchmark::State& state) {
-  vyr::TStringArray a(nullptr);
-  FillStringArray(a);
-  for (auto _ : state) {
-    size_t sum = 0;
-    for (int c = 0; c <= Cols; ++c)
-      for (int r = 1; r <= Rows; ++r) sum += a.GetString(c, r).size();
+    for (int i = 0; i < Rows * (Cols + 1); ++i)
+      sum += byColumn ? a.GetString(i / Rows, 1 + i % Rows).size() : a.GetString(i % (Cols + 1), 1 + i / (Cols + 1)).size();
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
@@ -164,8 +153,7 @@ void Sort_VectorTable(benchmark::State& state) {
 
 BENCHMARK(Fill_StringArray)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fill_VectorTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(Read_StringArray)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadByColumn_StringArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(Read_StringArray)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Read_VectorTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sort_StringArray)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sort_VectorTable)->Unit(benchmark::kMillisecond);

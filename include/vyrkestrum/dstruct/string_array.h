@@ -120,11 +120,11 @@ class TStringArray : public TComponent {
 
   // ---- XML form (docs/dstruct-string-array.md) ----
   // Writes the table as a <stringarray> element, preceded by the XML declaration when withHeader.
-  void WriteToOpenXMLFile(TextFile& F, Boolean withHeader, const std::string& dataId) const;
+  void WriteToOpenXMLFile(TextFile& File, Boolean withHeader, const std::string& dataId) const;
   // Reads the next <stringarray> element whose id matches dataId (ASCII case ignored; "" takes the
   // first one) from the file's position. False, with the array unchanged, when none is found or it
   // is malformed; true and one OnChange otherwise.
-  Boolean ReadFromOpenXMLFile(TextFile& F, const std::string& dataId);
+  Boolean ReadFromOpenXMLFile(TextFile& File, const std::string& dataId);
   void SaveAsXMLFile(const std::string& fileName, const std::string& dataId) const;
   Boolean LoadFromXMLFile(const std::string& fileName, const std::string& dataId);
 

@@ -1,0 +1,292 @@
+// TStringArray: the XML form of the table (docs/dstruct-string-array.md), read back with the
+// stream module's tag reader.
+#include <limits>
+#include <string>
+
+#include "dstruct/string_array_store.h"
+#include "host/native_file.h"
+#include "vyrkestrum/dstruct/string_array.h"
+#include "vyrkestrum/host/charcase.h"
+#include "vyrkestrum/host/convert.h"
+#include "vyrkestrum/host/streams.h"
+#include "vyrkestrum/streams/xml_tags.h"
+
+namespace vyr {
+
+namespace {
+
+constexpr const char* TagName = "stringarray";
+
+// Text for element contents and attribute values: markup characters, the double quote and the
+// control characters as references; every other byte (Windows-1252) as it is.
+std::string Escaped(std::string_view Text) {
+  std::string out;
+  out.reserve(Text.size());
+  for (const char ch : Text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (c < 32 || c == 127)
+          out += "&#" + IntToStr(static_cast<Integer>(c)) + ';';
+        else
+          out += ch;
+    }
+  }
+  return out;
+}
+
+// The character a reference stands for, or -1.
+int ReferencedChar(const std::string& Name) {
+  if (Name == "amp") return '&';
+  if (Name == "lt") return '<';
+  if (Name == "gt") return '>';
+  if (Name == "quot") return '"';
+  if (Name == "apos") return '\'';
+  if (Name.size() < 2 || Name[0] != '#') return -1;
+  const bool hex = Name[1] == 'x' || Name[1] == 'X';
+  int value = 0;
+  for (size_t i = hex ? 2 : 1; i < Name.size(); ++i) {
+    const char d = Name[i];
+    int digit;
+    if (d >= '0' && d <= '9')
+      digit = d - '0';
+    else if (hex && LowCase(d) >= 'a' && LowCase(d) <= 'f')
+      digit = LowCase(d) - 'a' + 10;
+    else
+      return -1;
+    value = value * (hex ? 16 : 10) + digit;
+    if (value > 255) return -1;
+  }
+  return Name.size() > (hex ? 2u : 1u) ? value : -1;
+}
+
+// Replaces the references Escaped writes (and &apos;, hexadecimal ones); anything else that
+// starts with "&" stays as it is.
+std::string Unescaped(const std::string& Text) {
+  std::string out;
+  out.reserve(Text.size());
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] == '&') {
+      const size_t semicolon = Text.find(';', i + 1);
+      if (semicolon != std::string::npos && semicolon - i <= 6) {
+        const int c = ReferencedChar(Text.substr(i + 1, semicolon - i - 1));
+        if (c >= 0) {
+          out += static_cast<char>(c);
+          i = semicolon;
+          continue;
+        }
+      }
+    }
+    out += Text[i];
+  }
+  return out;
+}
+
+// A whole number from an attribute text within Lo .. Hi; false when it is missing or bad.
+bool ReadNumber(const std::string& Text, Integer Lo, Integer Hi, Integer& Value) {
+  Integer v = 0;
+  if (!TryStrToInt(Text, v) || v < Lo || v > Hi) return false;
+  Value = v;
+  return true;
+}
+
+// Reads on to the start tag <stringarray ...> whose id matches Id (ASCII case ignored; "" takes
+// the first) and gives its attribute text; the file then stands just behind the tag.
+bool FindStartTag(TextFile& F, const std::string& Id, std::string& Attributes) {
+  std::string tag;
+  while (!Eof(F)) {
+    Char c;
+    Read(F, c);
+    if (c != '<') continue;
+    tag.clear();
+    while (!Eof(F)) {
+      Read(F, c);
+      if (c == '>') break;
+      tag += c;
+    }
+    if (tag.empty() || tag[0] == '!') continue;
+    const size_t nameEnd = tag.find_first_of(" \t\r\n/");
+    if (LowerCase(tag.substr(0, nameEnd)) != TagName) continue;
+    Attributes = nameEnd == std::string::npos ? std::string() : tag.substr(nameEnd);
+    if (Id.empty() || SameText(Unescaped(ScanForXMLAttrib(Attributes, "id")), Id)) return true;
+  }
+  return false;
+}
+
+// The table as read, checked before the array takes it.
+struct ParsedTable {
+  Integer Cols = 0, Rows = 0;
+  std::string Texts;  // every cell, row by row, as a length byte and its characters
+  std::vector<Byte> RowAttr;
+  std::vector<Byte> ColAttr;
+};
+
+// One <row>: its attribute and exactly Cols + 1 cells <c>text</c> or <c/>.
+bool ParseRow(const std::string& Attributes, const std::string& Contents, ParsedTable& T) {
+  Integer attrib = 0;
+  const std::string attribText = ScanForXMLAttrib(Attributes, "attrib");
+  if (!attribText.empty() && !ReadNumber(attribText, 0, 255, attrib)) return false;
+  T.RowAttr.push_back(static_cast<Byte>(attrib));
+  TStringStream row(Contents);
+  std::string cellAttributes, cellContents;
+  Integer cells = 0;
+  while (row.Position() < row.Size()) {
+    if (ReadNextTagInStream(row, {"c", ""}, cellAttributes, cellContents) != 0) continue;
+    if (++cells > T.Cols + 1) return false;
+    const std::string text = Unescaped(cellContents).substr(0, 255);
+    T.Texts += static_cast<char>(text.size());
+    T.Texts += text;
+  }
+  return cells == T.Cols + 1;
+}
+
+// <colattribs>: up to Cols numbers 0 .. 255 separated by blanks or line ends.
+bool ParseColAttribs(const std::string& Contents, ParsedTable& T) {
+  T.ColAttr.clear();
+  size_t pos = 0;
+  while ((pos = Contents.find_first_not_of(" \t\r\n", pos)) != std::string::npos) {
+    const size_t end = Contents.find_first_of(" \t\r\n", pos);
+    Integer value = 0;
+    if (!ReadNumber(Contents.substr(pos, end - pos), 0, 255, value) ||
+        T.ColAttr.size() >= static_cast<size_t>(T.Cols))
+      return false;
+    T.ColAttr.push_back(static_cast<Byte>(value));
+    pos = end;
+  }
+  return true;
+}
+
+// The element behind its start tag, up to </stringarray>. Every row is checked against the
+// declared size, so the memory the table takes follows from the file's length.
+bool ParseTable(TextFile& F, const std::string& Attributes, ParsedTable& T) {
+  if (!ReadNumber(ScanForXMLAttrib(Attributes, "columns"), 1, std::numeric_limits<Integer>::max() - 1, T.Cols) ||
+      !ReadNumber(ScanForXMLAttrib(Attributes, "rows"), 1, std::numeric_limits<Integer>::max(), T.Rows))
+    return false;
+  const std::vector<std::string> tags{"row", "colattribs", "/stringarray", ""};
+  std::string attributes, contents;
+  for (;;) {
+    switch (ReadNextTagInTextFile(F, tags, attributes, contents)) {
+      case 0:
+        if (static_cast<Integer>(T.RowAttr.size()) >= T.Rows || !ParseRow(attributes, contents, T)) return false;
+        break;
+      case 1:
+        if (!ParseColAttribs(contents, T)) return false;
+        break;
+      case 2:
+        return static_cast<Integer>(T.RowAttr.size()) == T.Rows;
+      default:  // another element, or the end of the file before </stringarray>
+        if (Eof(F)) return false;
+    }
+  }
+}
+
+}  // namespace
+
+void TStringArray::WriteToOpenXMLFile(TextFile& File, Boolean withHeader, const std::string& dataId) const {
+  const detail::StringArrayStore& s = *F;
+  if (withHeader) WriteLn(File, R"(<?xml version="1.0" encoding="windows-1252"?>)");
+  WriteLn(File, std::string("<") + TagName + " id=\"" + Escaped(dataId) + "\" columns=\"" + IntToStr(s.NrCols) +
+                 "\" rows=\"" + IntToStr(s.NrRows) + "\">");
+  bool colAttribs = false;
+  for (const Byte b : s.ColAttr) colAttribs = colAttribs || b != 0;
+  if (colAttribs) {
+    std::string line = "  <colattribs>";
+    for (size_t c = 0; c < s.ColAttr.size(); ++c) {
+      if (c > 0) line += ' ';
+      line += IntToStr(static_cast<Integer>(s.ColAttr[c]));
+    }
+    WriteLn(File, line + "</colattribs>");
+  }
+  std::string line;
+  for (Integer r = 1; r <= s.NrRows; ++r) {
+    const Integer slot = s.Slot(r);
+    const Byte attrib = s.RowAttr[static_cast<size_t>(slot - 1)];
+    line = "  <row";
+    if (attrib) line.append(" attrib=\"").append(IntToStr(static_cast<Integer>(attrib))).append("\"");
+    line += '>';
+    for (Integer c = 0; c <= s.NrCols; ++c) {
+      const std::string_view text = s.Text(c, slot);
+      line += text.empty() ? "<c/>" : "<c>" + Escaped(text) + "</c>";
+    }
+    WriteLn(File, line + "</row>");
+  }
+  WriteLn(File, std::string("</") + TagName + ">");
+}
+
+Boolean TStringArray::ReadFromOpenXMLFile(TextFile& File, const std::string& dataId) {
+  std::string attributes;
+  ParsedTable table;
+  if (!FindStartTag(File, dataId, attributes) || !ParseTable(File, attributes, table)) return false;
+
+  // Built aside and swapped in, so that a failure leaves the array as it was.
+  TStringArray built(nullptr);
+  built.SetAllocRowsBy(AllocRowsBy());
+  if (!built.Resize(table.Cols, table.Rows)) return false;
+  detail::StringArrayStore& s = *built.F;
+  size_t pos = 0;
+  for (Integer r = 1; r <= table.Rows; ++r) {
+    s.Attr(r) = table.RowAttr[static_cast<size_t>(r - 1)];
+    for (Integer c = 0; c <= table.Cols; ++c) {
+      const size_t len = static_cast<unsigned char>(table.Texts[pos]);
+      if (len > 0) s.Store(c, r, std::string_view(table.Texts).substr(pos + 1, len));
+      pos += len + 1;
+    }
+  }
+  std::copy(table.ColAttr.begin(), table.ColAttr.end(), s.ColAttr.begin());
+  F.swap(built.F);
+  Changed();
+  return true;
+}
+
+void TStringArray::SaveAsXMLFile(const std::string& fileName, const std::string& dataId) const {
+  // The table goes to a scratch file that then takes the old file's place, so that a failed write
+  // never leaves a half-written file behind. Only where no scratch file can be made, or it cannot
+  // replace the file (a link that must stay a link), is the file rewritten in place.
+  const std::string scratch = fileName + ".~vyrtmp";
+  detail::FileError ignored;
+  {
+    TextFile f;
+    AssignFile(f, scratch);
+    bool created = true;
+    try {
+      Rewrite(f);
+    } catch (const EInOutError&) {
+      created = false;
+    }
+    if (created) {
+      try {
+        WriteToOpenXMLFile(f, true, dataId);
+        CloseFile(f);
+      } catch (...) {
+        try {
+          CloseFile(f);
+        } catch (const EInOutError&) {
+        }
+        detail::DeleteNativeFile(scratch, ignored);
+        throw;
+      }
+      if (detail::ReplaceNativeFile(scratch, fileName, ignored)) return;
+      detail::DeleteNativeFile(scratch, ignored);
+    }
+  }
+  TextFile f;
+  AssignFile(f, fileName);
+  Rewrite(f);
+  WriteToOpenXMLFile(f, true, dataId);
+  CloseFile(f);
+}
+
+Boolean TStringArray::LoadFromXMLFile(const std::string& fileName, const std::string& dataId) {
+  TextFile f;
+  AssignFile(f, fileName);
+  Reset(f);
+  const Boolean ok = ReadFromOpenXMLFile(f, dataId);
+  CloseFile(f);
+  return ok;
+}
+
+}  // namespace vyr
