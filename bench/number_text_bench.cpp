@@ -75,6 +75,70 @@ void BM_FromChars(benchmark::State& state) {
 }
 BENCHMARK(BM_FromChars);
 
+// Reading into an Extended, and texts with more digits than a Double holds.
+const std::vector<std::string> kLongTexts = {"3.14159265358979323846", "-1.00000000000000011102230246251565",
+                                             "2.718281828459045235360287e-300", "1.18973149535723176502e4932"};
+
+void BM_DecimalTextToExtended(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& t : kTexts) {
+      vyr::Extended x = 0;
+      benchmark::DoNotOptimize(vyr::TryDecimalTextToFloat(t, x));
+      benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(BM_DecimalTextToExtended);
+
+void BM_LongDecimalTextToExtended(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& t : kLongTexts) {
+      vyr::Extended x = 0;
+      benchmark::DoNotOptimize(vyr::TryDecimalTextToFloat(t, x));
+      benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(BM_LongDecimalTextToExtended);
+
+void BM_ExponentialText(benchmark::State& state) {
+  for (auto _ : state)
+    for (double v : Values()) benchmark::DoNotOptimize(vyr::ExponentialText(v, 20));
+}
+BENCHMARK(BM_ExponentialText);
+
+void BM_ToCharsScientific(benchmark::State& state) {
+  char buffer[64];
+  for (auto _ : state)
+    for (double v : Values()) {
+      auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 11);
+      benchmark::DoNotOptimize(std::string(buffer, r.ptr));
+    }
+}
+BENCHMARK(BM_ToCharsScientific);
+
+// Extended values far outside the Double range: the digits the text shows, not the whole expansion.
+const std::vector<vyr::Extended>& ExtremeValues() {
+  static const std::vector<vyr::Extended> values = {1.2345e4000L, -6.789e-4500L, 3.3e-4930L, 9.87654321e4931L};
+  return values;
+}
+
+void BM_FloatToStrExtreme(benchmark::State& state) {
+  for (auto _ : state)
+    for (vyr::Extended v : ExtremeValues()) benchmark::DoNotOptimize(vyr::FloatToStr(v));
+}
+BENCHMARK(BM_FloatToStrExtreme);
+
+void BM_FixedTextExtreme(benchmark::State& state) {
+  for (auto _ : state)
+    for (vyr::Extended v : ExtremeValues()) benchmark::DoNotOptimize(vyr::FixedText(v, 12, 4));
+}
+BENCHMARK(BM_FixedTextExtreme);
+
+void BM_ExponentialTextExtremeWide(benchmark::State& state) {
+  for (auto _ : state)
+    for (vyr::Extended v : ExtremeValues()) benchmark::DoNotOptimize(vyr::ExponentialText(v, 40));
+}
+BENCHMARK(BM_ExponentialTextExtremeWide);
+
 }  // namespace
 
 BENCHMARK_MAIN();

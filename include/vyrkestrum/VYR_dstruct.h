@@ -5,3 +5,4 @@
 #include "vyrkestrum/dstruct/feature_matrix.h"
 #include "vyrkestrum/dstruct/checksums.h"
 #include "vyrkestrum/dstruct/encodings.h"
+#include "vyrkestrum/dstruct/string_array.h"

@@ -13,3 +13,4 @@
 #include "vyrkestrum/stringl/sort_list.h"
 #include "vyrkestrum/stringl/tag_scan.h"
 #include "vyrkestrum/stringl/text_coding.h"
+#include "vyrkestrum/stringl/variant_text.h"

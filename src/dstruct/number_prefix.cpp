@@ -6,7 +6,7 @@ namespace vyr::detail {
 namespace {
 
 // Scans S from its first character; the position behind the last reads as the end of input.
-bool ScanText(const std::string& S, const RealScanRules& Rules, DecimalNumber& Number) {
+bool ScanText(const std::string& S, const RealScanRules& Rules, ScannedNumber& Number) {
   size_t pos = 0;
   return ScanRealNumberText([&] { return pos < S.size() ? static_cast<unsigned char>(S[pos++]) : -1; }, Rules,
                             Number);
@@ -18,7 +18,7 @@ bool StartsWithNumber(const std::string& S) {
   RealScanRules rules;
   rules.BareExponentEnds = true;
   rules.ExponentLimitFails = true;
-  DecimalNumber number;
+  ScannedNumber number;
   return ScanText(S, rules, number);
 }
 
@@ -26,7 +26,7 @@ Double ScanTextNumber(const std::string& S) {
   RealScanRules rules;
   rules.CommaSeparates = true;
   rules.BareExponentEnds = true;
-  DecimalNumber number;
+  ScannedNumber number;
   return ScanText(S, rules, number) ? ScannedRealValue(number) : 0.0;
 }
 

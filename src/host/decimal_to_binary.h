@@ -2,17 +2,18 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "vyrkestrum/host/types.h"
 
 namespace vyr::detail {
 
-// A decimal number as read from a text: +-Significand * 10^Exponent10. Significand holds the
-// significant digits without leading zeros (empty for zero).
+// A decimal number as read from a text: +-(IntegerDigits.FractionDigits) * 10^Exponent. The
+// digit runs are views of the text, as written (leading and trailing zeros included).
 struct DecimalNumber {
   bool Negative = false;
-  std::string Significand;
-  std::int64_t Exponent10 = 0;
+  std::string_view IntegerDigits, FractionDigits;
+  std::int64_t Exponent = 0;  // saturated far beyond any format's range
 };
 
 struct DecimalSyntax {
@@ -23,11 +24,14 @@ struct DecimalSyntax {
 
 // Reads the whole of S as leading blanks, sign, digits with an optional separator and an optional
 // exponent (E/e, sign, digits), under the given syntax. False when S is not such a number.
+// Number views S: S must outlive it.
 bool ParseDecimal(const std::string& S, const DecimalSyntax& Syntax, DecimalNumber& Number);
 
 // The value of Number rounded to nearest (ties to even) in the target format. False when it is
-// beyond the format's largest finite value.
-bool DecimalToBinary(const DecimalNumber& Number, Extended& Value);
-bool DecimalToBinary(const DecimalNumber& Number, Double& Value);
+// beyond the format's largest finite value. The result comes from 128-bit arithmetic where that
+// decides the rounding and from exact big-integer arithmetic otherwise; ExactOnly forces the
+// latter (the tests compare the two).
+bool DecimalToBinary(const DecimalNumber& Number, Extended& Value, bool ExactOnly = false);
+bool DecimalToBinary(const DecimalNumber& Number, Double& Value, bool ExactOnly = false);
 
 }  // namespace vyr::detail

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "host/native_file.h"
@@ -104,7 +105,8 @@ Integer TFileStream::ReadSlow(void* Buffer, Integer Count) {
 }
 
 Integer TFileStream::Write(const void* Buffer, Integer Count) {
-  if (Count <= 0 || FReadOnly) return 0;
+  // Bytes that would end past the largest position are refused, as the memory stream does.
+  if (Count <= 0 || FReadOnly || FBufStart + FBufPos > INT64_MAX - Count) return 0;
   if (!FWriting) {
     DropBuffer();
     FWriting = true;

@@ -1,13 +1,14 @@
 // Real <-> text: the decimal separator setting, the general text and its reader, the field
-// conversions. Digits come from the exact expansion in exact_decimal.cpp, never from printf.
+// conversions. Digits come from binary_to_decimal.cpp, never from printf.
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "host/binary_to_decimal.h"
 #include "host/decimal_to_binary.h"
-#include "host/exact_decimal.h"
 #include "vyrkestrum/host/convert.h"
 
 namespace vyr {
@@ -29,12 +30,19 @@ std::string PadLeft(std::string S, Integer Width) {
   return S;
 }
 
+// Writes the digits From .. To - 1 (0-based) of D, '0' outside its stored digits; returns the end.
+char* CopyDigits(char* Out, const detail::DecimalDigits& D, Integer From, Integer To) {
+  const auto stored = static_cast<Integer>(D.Digits.size());
+  for (Integer i = From; i < To; ++i) *Out++ = i >= 0 && i < stored ? D.Digits[static_cast<size_t>(i)] : '0';
+  return Out;
+}
+
 // "E" + sign + exactly four digits.
-void AppendExponent(std::string& Out, Integer Exponent) {
-  Out += 'E';
-  Out += Exponent < 0 ? '-' : '+';
+void WriteExponent(char* Out, Integer Exponent) {
+  *Out++ = 'E';
+  *Out++ = Exponent < 0 ? '-' : '+';
   const Integer magnitude = Exponent < 0 ? -Exponent : Exponent;
-  for (Integer scale = 1000; scale > 0; scale /= 10) Out += static_cast<char>('0' + magnitude / scale % 10);
+  for (Integer scale = 1000; scale > 0; scale /= 10) *Out++ = static_cast<char>('0' + magnitude / scale % 10);
 }
 
 bool ParseReal(const std::string& S, detail::DecimalNumber& Number) {
@@ -68,27 +76,29 @@ void SetDecimalSeparator(Char Separator) {
 
 std::string FixedText(Extended X, Integer Width, Integer Decimals) {
   if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), Width);
-  const std::string sign = X < 0 ? "-" : "";
-  const detail::DecimalDigits exact = detail::ExactDecimal(X);
+  const Integer sign = X < 0 ? 1 : 0;
+  // Integer digits that cannot fit whatever the decimals: known from the exponent alone.
+  if (X != 0 && detail::DecimalExponentEstimate(X) + 1 + sign > kMaxText) return ExponentialText(X, Width);
   Integer decimals = std::clamp(Decimals, 0, kMaxText);
   for (;;) {
-    detail::DecimalDigits d = exact;
-    detail::RoundDecimal(d, d.Point + decimals);
+    const detail::DecimalDigits d = detail::FixedDigits(X, decimals);
     const Integer intDigits = d.Digits.empty() ? 1 : std::max(d.Point, 1);
-    const Integer length = static_cast<Integer>(sign.size()) + intDigits + (decimals > 0 ? decimals + 1 : 0);
+    const Integer length = sign + intDigits + (decimals > 0 ? decimals + 1 : 0);
     if (length > kMaxText) {
       if (decimals == 0) return ExponentialText(X, Width);
       decimals = std::max(0, decimals - (length - kMaxText));
       continue;  // rounding to fewer decimals can carry into a new integer digit: redo
     }
-    std::string out = sign;
-    out.reserve(static_cast<size_t>(length));
-    for (Integer i = d.Point - intDigits; i < d.Point; ++i) out += detail::DigitAt(d, i);
+    const Integer padding = std::max(std::min(Width, kMaxText) - length, 0);
+    std::string out(static_cast<size_t>(padding + length), ' ');
+    char* p = out.data() + padding;
+    if (sign != 0) *p++ = '-';
+    p = CopyDigits(p, d, d.Point - intDigits, d.Point);
     if (decimals > 0) {
-      out += '.';
-      for (Integer i = d.Point; i < d.Point + decimals; ++i) out += detail::DigitAt(d, i);
+      *p++ = '.';
+      CopyDigits(p, d, d.Point, d.Point + decimals);
     }
-    return PadLeft(std::move(out), Width);
+    return out;
   }
 }
 
@@ -96,40 +106,45 @@ std::string ExponentialText(Extended X, Integer Width) {
   const Integer length = std::clamp(Width, 10, kMaxText);
   if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), length);
   const Integer mantissaDecimals = length - 9;
-  detail::DecimalDigits d = detail::ExactDecimal(X);
-  detail::RoundDecimal(d, mantissaDecimals + 1);
-  std::string out(1, X < 0 ? '-' : ' ');
-  out.reserve(static_cast<size_t>(length));
-  out += detail::DigitAt(d, 0);
-  out += '.';
-  for (Integer i = 1; i <= mantissaDecimals; ++i) out += detail::DigitAt(d, i);
-  AppendExponent(out, d.Digits.empty() ? 0 : d.Point - 1);
+  const detail::DecimalDigits d = detail::SignificantDigits(X, mantissaDecimals + 1);
+  std::string out(static_cast<size_t>(length), ' ');
+  char* p = out.data();
+  *p++ = X < 0 ? '-' : ' ';
+  p = CopyDigits(p, d, 0, 1);
+  *p++ = '.';
+  p = CopyDigits(p, d, 1, mantissaDecimals + 1);
+  WriteExponent(p, d.Digits.empty() ? 0 : d.Point - 1);
   return out;
 }
 
 std::string FloatToStr(Extended Value) {
   if (!std::isfinite(Value)) return NonFiniteText(Value);
-  detail::DecimalDigits d = detail::ExactDecimal(Value);
-  detail::RoundDecimal(d, kGeneralDigits);
+  const detail::DecimalDigits d = detail::SignificantDigits(Value, kGeneralDigits);
   if (d.Digits.empty()) return "0";
   const Char separator = DecimalSeparator();
   const Integer exponent = d.Point - 1;
   const auto digits = static_cast<Integer>(d.Digits.size());
-  std::string out = Value < 0 ? "-" : "";
+  char buffer[48];  // sign, 15 digits, 5 leading zeros, separator, "E-4951"
+  char* p = buffer;
+  if (Value < 0) *p++ = '-';
   if (exponent > -5 && exponent < kGeneralDigits) {
     const Integer intDigits = std::max(d.Point, 1);
-    for (Integer i = d.Point - intDigits; i < d.Point; ++i) out += detail::DigitAt(d, i);
+    p = CopyDigits(p, d, d.Point - intDigits, d.Point);
     if (digits > d.Point) {
-      out += separator;
-      for (Integer i = d.Point; i < digits; ++i) out += detail::DigitAt(d, i);
+      *p++ = separator;
+      p = CopyDigits(p, d, d.Point, digits);
     }
   } else {
-    out += d.Digits[0];
-    if (digits > 1) out.append(1, separator).append(d.Digits, 1);
-    out += 'E';
-    out += std::to_string(exponent);
+    *p++ = d.Digits[0];
+    if (digits > 1) {
+      *p++ = separator;
+      p = CopyDigits(p, d, 1, digits);
+    }
+    *p++ = 'E';
+    const auto e = std::to_chars(p, buffer + sizeof buffer, exponent);
+    p = e.ptr;
   }
-  return out;
+  return std::string(buffer, p);
 }
 
 bool TryStrToFloat(const std::string& S, Extended& Value) {

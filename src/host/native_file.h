@@ -47,6 +47,13 @@ class NativeFile {
 // Deletes the file; false with Error filled on failure.
 bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error);
 
+// Puts the complete file From in the place of To in one step, so that To is always either the old
+// file or the new one; From's data is flushed to the disk first. An existing To keeps its access
+// permissions. Fails with code 5, leaving both files alone, when To exists but may not be written
+// or (POSIX) is a symbolic link.
+bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath,
+                       FileError& Error);
+
 // The classic text for a text-file error code ("File not found", ...).
 std::string InOutErrorText(Integer Code);
 

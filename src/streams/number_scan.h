@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "host/decimal_to_binary.h"
 #include "vyrkestrum/host/types.h"
@@ -40,8 +41,16 @@ constexpr std::int64_t ScanExponentLimit = 4200;
 // Significant digits kept; the rest only tell whether the number lies above the digits kept.
 constexpr std::size_t ScanDigitLimit = 20000;
 
+// A number as the machine reads it: +-Significand * 10^Exponent10, the significant digits without
+// leading zeros (empty for zero).
+struct ScannedNumber {
+  bool Negative = false;
+  std::string Significand;
+  std::int64_t Exponent10 = 0;
+};
+
 // The value of a scanned number, clamped to +-uc_MaxDouble.
-Double ScannedRealValue(const DecimalNumber& Number);
+Double ScannedRealValue(const ScannedNumber& Number);
 
 // Classes of the bytes, after upper-casing.
 enum TScanClass { scSeparator, scSign, scBlank, scDigit, scExponent, scOther };
@@ -60,7 +69,7 @@ inline TScanClass ClassifyForRealScan(int C, const RealScanRules& Rules) {
 // accepted or -1 failed. True when accepted; Number then holds the number read (its exponent
 // without digits counting as 0).
 template <typename NextByte>
-bool ScanRealNumberText(NextByte&& Next, const RealScanRules& Rules, DecimalNumber& Number) {
+bool ScanRealNumberText(NextByte&& Next, const RealScanRules& Rules, ScannedNumber& Number) {
   const signed char bare = Rules.BareExponentEnds ? 9 : -1;
   //                              sep sign blank digit exp other
   const signed char Moves[8][6] = {{4, 2, 1, 3, -1, -1},      // 1 start
@@ -71,7 +80,7 @@ bool ScanRealNumberText(NextByte&& Next, const RealScanRules& Rules, DecimalNumb
                                    {-1, 7, -1, 8, -1, bare},  // 6 after exponent letter
                                    {-1, -1, -1, 8, -1, bare}, // 7 after exponent sign
                                    {9, 9, 9, 8, 9, 9}};       // 8 exponent digits
-  Number = DecimalNumber();
+  Number = ScannedNumber();
   bool dropped = false;            // a non-zero digit beyond ScanDigitLimit
   bool exponentNegative = false;
   std::int64_t exponentRead = 0;   // the exponent digits so far, saturated above the limit
@@ -130,7 +139,7 @@ Double ScanRealNumber(NextByte&& Next, bool ExpAllowed, Integer SepMode) {
   rules.CommaSeparates = SepMode == 2 || SepMode == 3;
   rules.ExpAllowed = ExpAllowed;
   rules.ControlBlanks = true;
-  DecimalNumber number;
+  ScannedNumber number;
   return ScanRealNumberText(Next, rules, number) ? ScannedRealValue(number) : 0.0;
 }
 

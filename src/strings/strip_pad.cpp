@@ -58,7 +58,7 @@ std::string CenterString(const std::string& s, Byte width) {
 
 std::string AbbrevString(const std::string& s, Integer maxlen) {
   if (maxlen >= 0 && s.size() <= static_cast<std::size_t>(maxlen)) return s;
-  return s.substr(0, static_cast<std::size_t>(std::max(maxlen - 2, 0))) + "..";
+  return s.substr(0, static_cast<std::size_t>(std::max(maxlen, 2) - 2)) + "..";  // no overflow at the minimum
 }
 
 std::string SortableNumericString(const std::string& s, Char c, Integer column) {

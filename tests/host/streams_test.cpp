@@ -256,6 +256,9 @@ TEST(FileStreamTest, SeekPastEndThenWriteFillsGap) {
     EXPECT_EQ(f.Size(), 6);
     f.SetPosition(0);
     EXPECT_EQ(ReadAll(f), std::string("ab\0\0\0z", 6));
+    f.SetPosition(INT64_MAX - 1);
+    EXPECT_EQ(f.Write("ab", 2), 0);  // it would end past the largest position
+    EXPECT_EQ(f.Position(), INT64_MAX - 1);
   }
   EXPECT_EQ(test::ReadFileBytes(name), std::string("ab\0\0\0z", 6));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -50,6 +51,7 @@ TEST(StringFunctionsStripPad, Table) {
       {"abbrev exact", [] { return AbbrevString("abcde", 5); }, "abcde"},
       {"abbrev tiny", [] { return AbbrevString("abc", 1); }, ".."},
       {"abbrev negative", [] { return AbbrevString("abc", -4); }, ".."},
+      {"abbrev most negative", [] { return AbbrevString("abc", INT32_MIN); }, ".."},
       {"sortable", [] { return SortableNumericString(" 12.5", '.', 6); }, "   12.5"},
       {"sortable already right", [] { return SortableNumericString("1234.5 ", '.', 3); }, "1234.5"},
       {"sortable no char", [] { return SortableNumericString("12", '.', 3); }, "   12"},

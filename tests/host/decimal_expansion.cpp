@@ -1,4 +1,4 @@
-#include "host/exact_decimal.h"
+#include "decimal_expansion.h"
 
 #include <bit>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace vyr::detail {
+namespace vyr::test {
 namespace {
 
 static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must be the 80-bit x87 format");
@@ -65,7 +65,7 @@ class DecimalNat {
 
 }  // namespace
 
-DecimalDigits ExactDecimal(Extended X) {
+ExpandedDigits ExactDecimal(Extended X) {
   // The x87 layout: a 64-bit significand with an explicit integer bit, then sign and a 15-bit
   // biased exponent. Reading it directly keeps every bit, whatever the platform's frexp does.
   unsigned char bytes[sizeof(Extended)];
@@ -74,7 +74,7 @@ DecimalDigits ExactDecimal(Extended X) {
   std::uint16_t signExponent;
   std::memcpy(&significand, bytes, 8);
   std::memcpy(&signExponent, bytes + 8, 2);
-  DecimalDigits result;
+  ExpandedDigits result;
   if (significand == 0) return result;
   const int biased = signExponent & 0x7FFF;
   int exponent2 = (biased == 0 ? 1 : biased) - 16383 - 63;  // |X| = significand * 2^exponent2
@@ -94,7 +94,7 @@ DecimalDigits ExactDecimal(Extended X) {
   return result;
 }
 
-void RoundDecimal(DecimalDigits& D, Integer Keep) {
+void RoundDecimal(ExpandedDigits& D, Integer Keep) {
   auto& digits = D.Digits;
   if (Keep < 0 || digits.empty()) {
     digits.clear();
@@ -116,8 +116,8 @@ void RoundDecimal(DecimalDigits& D, Integer Keep) {
   while (!digits.empty() && digits.back() == '0') digits.pop_back();
 }
 
-char DigitAt(const DecimalDigits& D, Integer I) {
+char DigitAt(const ExpandedDigits& D, Integer I) {
   return I >= 0 && static_cast<size_t>(I) < D.Digits.size() ? D.Digits[static_cast<size_t>(I)] : '0';
 }
 
-}  // namespace vyr::detail
+}  // namespace vyr::test

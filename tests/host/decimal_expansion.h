@@ -1,27 +1,27 @@
-// Exact decimal digits of an 80-bit real and their rounding: the ground the field conversions and
-// the general text stand on. Internal to the host layer.
+// The whole exact decimal expansion of an 80-bit real and its rounding, done the slow and plain
+// way: the reference the fast digit generation of the conversions is checked against.
 #pragma once
 #include <string>
 
 #include "vyrkestrum/host/types.h"
 
-namespace vyr::detail {
+namespace vyr::test {
 
 // |X| = 0.Digits * 10^Point. Digits has no leading zero and is empty for zero.
-struct DecimalDigits {
+struct ExpandedDigits {
   std::string Digits;
   Integer Point = 0;
 };
 
 // The exact decimal expansion of |X| (finite X; every binary fraction has a finite one).
-DecimalDigits ExactDecimal(Extended X);
+ExpandedDigits ExactDecimal(Extended X);
 
 // Rounds D to its first Keep digits (Keep may be 0 or negative: then every digit is dropped),
 // an exact half going away from zero. Afterwards D holds at most max(Keep, 1) digits, trailing
 // zeros removed; a carry out of the first digit raises Point.
-void RoundDecimal(DecimalDigits& D, Integer Keep);
+void RoundDecimal(ExpandedDigits& D, Integer Keep);
 
 // Digit number I (0-based) of D, '0' outside the stored digits.
-char DigitAt(const DecimalDigits& D, Integer I);
+char DigitAt(const ExpandedDigits& D, Integer I);
 
-}  // namespace vyr::detail
+}  // namespace vyr::test

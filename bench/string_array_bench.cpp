@@ -1,0 +1,173 @@
+// TStringArray against the table a user would otherwise write, std::vector<std::vector<std::string>>
+// with std::sort: filling and reading 1,000 x 1,000 cells, sorting 100,000 rows by one column
+// (ASCII case ignored on both sides). The "heap_bytes" counter is the heap the table holds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "vyrkestrum/VYR_dstruct.h"
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+constexpr int Cols = 1000, Rows = 1000, SortRows = 100000;
+
+// Bytes in use on the heap (0 where the C library cannot tell).
+std::int64_t HeapInUse() {
+#if defined(__GLIBC__)
+  return static_cast<std::int64_t>(mallinfo2().uordblks);
+#else
+  return 0;
+#endif
+}
+
+// Cell texts of 1 to 12 characters, like the numbers and names of a typical data table.
+std::string CellText(int c, int r) { return std::to_string(r * 7919 + c * 104729).substr(0, static_cast<size_t>(1 + (r + c) % 12)); }
+
+// Random 8-letter keys of mixed case, the same for both contenders.
+const std::vector<std::string>& SortKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k(SortRows);
+    std::uint32_t seed = 12345;
+    for (auto& key : k)
+      for (int i = 0; i < 8; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const char letter = static_cast<char>('a' + (seed >> 16) % 26);
+        key += (seed >> 8) & 1 ? letter : static_cast<char>(letter - 'a' + 'A');
+      }
+    return k;
+  }();
+  return keys;
+}
+
+bool LessFolded(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto fold = [](unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? ch + 32 : ch; };
+    return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y));
+  });
+}
+
+void FillStringArray(vyr::TStringArray& a) {
+  a.Resize(Cols, Rows);
+  for (int r = 1; r <= Rows; ++r)
+    for (int c = 0; c <= Cols; ++c) a.SetString(c, r, CellText(c, r));
+}
+
+void FillTable(Table& t) {
+  t.assign(Rows, std::vector<std::string>(Cols + 1));
+  for (int r = 0; r < Rows; ++r)
+    for (int c = 0; c <= Cols; ++c) t[static_cast<size_t>(r)][static_cast<size_t>(c)] = CellText(c, r + 1);
+}
+
+void Fill_StringArray(benchmark::State& state) {
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    const std::int64_t before = HeapInUse();
+    vyr::TStringArray a(nullptr);
+    FillStringArray(a);
+    bytes = HeapInUse() - before;
+    benchmark::DoNotOptimize(a.NrOfPages());
+  }
+  state.counters["heap_bytes"] = static_cast<double>(bytes);
+  state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
+}
+
+void Fill_VectorTable(benchmark::State& state) {
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    const std::int64_t before = HeapInUse();
+    Table t;
+    FillTable(t);
+    bytes = HeapInUse() - before;
+    benchmark::DoNotOptimize(t.data());
+  }
+  state.counters["heap_bytes"] = static_cast<double>(bytes);
+  state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
+}
+
+void Read_StringArray(benchmark::State& state) {
+  vyr::TStringArray a(nullptr);
+  FillStringArray(a);
+  for (auto _ : state) {
+    size_t sum = 0;
+    for (int r = 1; r <= Rows; ++r)
+      for (int c = 0; c <= Cols; ++c) sum += a.GetString(c, r).size();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
+}
+
+// The same, column by column: the order the array stores its references in.
+void ReadByColumn_StringArray(benchmark::State& state) {
+  vyr::TStringArray a(nullptr);
+  FillStringArray(a);
+  for (auto _ : state) {
+    size_t sum = 0;
+    for (int c = 0; c <= Cols; ++c)
+      for (int r = 1; r <= Rows; ++r) sum += a.GetString(c, r).size();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
+}
+
+void Read_VectorTable(benchmark::State& state) {
+  Table t;
+  FillTable(t);
+  for (auto _ : state) {
+    size_t sum = 0;
+    for (const auto& row : t)
+      for (const auto& cell : row) sum += cell.size();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
+}
+
+void Sort_StringArray(benchmark::State& state) {
+  vyr::TStringArray a(nullptr);
+  a.Resize(2, SortRows);
+  for (int r = 1; r <= SortRows; ++r) {
+    a.SetString(1, r, SortKeys()[static_cast<size_t>(r - 1)]);
+    a.SetString(2, r, std::to_string(r));
+  }
+  for (auto _ : state) {
+    a.Sort(1, 0, true);
+    state.PauseTiming();
+    a.UnSort();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * SortRows);
+}
+
+void Sort_VectorTable(benchmark::State& state) {
+  Table original(SortRows);
+  for (int r = 0; r < SortRows; ++r) original[static_cast<size_t>(r)] = {"", SortKeys()[static_cast<size_t>(r)], std::to_string(r + 1)};
+  Table t;
+  for (auto _ : state) {
+    state.PauseTiming();
+    t = original;
+    state.ResumeTiming();
+    std::sort(t.begin(), t.end(), [](const auto& x, const auto& y) { return LessFolded(x[1], y[1]); });
+    benchmark::DoNotOptimize(t.data());
+  }
+  state.SetItemsProcessed(state.iterations() * SortRows);
+}
+
+}  // namespace
+
+BENCHMARK(Fill_StringArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(Fill_VectorTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(Read_StringArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadByColumn_StringArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(Read_VectorTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sort_StringArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sort_VectorTable)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
