@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dstruct/assign_to.h"
 #include "dstruct/key_index.h"
 #include "dstruct/number_prefix.h"
 #include "strings/number_readers.h"
@@ -162,11 +163,7 @@ void TAssocArray::Assign(const TPersistent* Source) {
 }
 
 void TAssocArray::AssignTo(TPersistent* Dest) const {
-  if (auto* other = dynamic_cast<TAssocArray*>(Dest)) {
-    other->Assign(this);
-    return;
-  }
-  TComponent::AssignTo(Dest);
+  if (!detail::AssignToSameClass(*this, Dest)) TComponent::AssignTo(Dest);
 }
 
 }  // namespace vyr

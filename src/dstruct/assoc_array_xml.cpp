@@ -131,7 +131,8 @@ std::string CurrencyText(Currency C) {
   const std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
   std::string fraction = std::to_string(magnitude % 10000);
   fraction.insert(0, 4 - fraction.size(), '0');
-  return (scaled < 0 ? "-" : "") + std::to_string(magnitude / 10000) + '.' + fraction;
+  std::string text = scaled < 0 ? "-" : "";
+  return text.append(std::to_string(magnitude / 10000)).append(1, '.').append(fraction);
 }
 
 // "[-]digits[.d[d[d[d]]]]", exactly.
@@ -243,7 +244,7 @@ std::vector<Integer> BoundsOf(const Variant& A) {
   return bounds;
 }
 
-std::string ElementTag(int Depth) { return "v" + std::to_string(Depth); }
+std::string ElementTag(int Depth) { return std::string("v").append(std::to_string(Depth)); }
 
 void AppendValue(std::string& Out, const std::string& Tag, const std::string& Attributes, const Variant& V, int Depth) {
   Out += '<' + Tag + Attributes;
@@ -252,7 +253,7 @@ void AppendValue(std::string& Out, const std::string& Tag, const std::string& At
   } else {
     const std::vector<Integer> bounds = BoundsOf(V);
     Out += " type=\"array\" elemtype=\"" + std::string(NameOfType(V.Type() & varTypeMask)) + "\" bounds=\"";
-    for (size_t i = 0; i < bounds.size(); ++i) Out += (i ? " " : "") + IntToStr(bounds[i]);
+    for (size_t i = 0; i < bounds.size(); ++i) Out.append(i ? " " : "").append(IntToStr(bounds[i]));
     Out += "\">";
     const std::string element = ElementTag(Depth + 1);
     ForEachIndex(bounds, [&](const std::vector<Integer>& index) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "dstruct/assign_to.h"
+
 namespace vyr {
 
 // ---- TFeatMatProps ----
@@ -39,11 +41,7 @@ void TFeatMatProps::Assign(const TPersistent* Source) {
 }
 
 void TFeatMatProps::AssignTo(TPersistent* Dest) const {
-  if (auto* other = dynamic_cast<TFeatMatProps*>(Dest)) {
-    other->Assign(this);
-    return;
-  }
-  TComponent::AssignTo(Dest);
+  if (!detail::AssignToSameClass(*this, Dest)) TComponent::AssignTo(Dest);
 }
 
 // ---- TFeatureMatrix: life and sizing ----
@@ -276,11 +274,7 @@ void TFeatureMatrix::Assign(const TPersistent* Source) {
 }
 
 void TFeatureMatrix::AssignTo(TPersistent* Dest) const {
-  if (auto* other = dynamic_cast<TFeatureMatrix*>(Dest)) {
-    other->Assign(this);
-    return;
-  }
-  TComponent::AssignTo(Dest);
+  if (!detail::AssignToSameClass(*this, Dest)) TComponent::AssignTo(Dest);
 }
 
 }  // namespace vyr

@@ -1,4 +1,6 @@
 // The feature matrix: typed reads and writes of values, checked against the feature's kind.
+#include <initializer_list>
+
 #include "dstruct/number_prefix.h"
 #include "vyrkestrum/dstruct/feature_matrix.h"
 #include "vyrkestrum/host/charcase.h"
@@ -67,28 +69,34 @@ std::string TFeatureMatrix::GetFeatValStr(Integer f, Integer o) const {
 
 // ---- Writes ----
 
-void TFeatureMatrix::SetFeatValint(Integer f, Integer o, Int64 value) {
+namespace {
+constexpr unsigned KindSet(std::initializer_list<TFeatKind> Kinds) {
+  unsigned set = 0;
+  for (const TFeatKind k : Kinds) set |= 1u << k;
+  return set;
+}
+}  // namespace
+
+void TFeatureMatrix::StoreTyped(Integer f, Integer o, unsigned kinds, const char* refusal, std::string text) {
   if (!FeatInRange(f) || !ObjInRange(o)) return;
-  const TFeatKind kind = KindOf(f);
-  if (kind == fkUndefined || kind == fkTriState) Fail("feature is not of numeric or string type");
-  Cell(f, o) = IntToStr(value);
+  if (!(kinds & (1u << KindOf(f)))) Fail(refusal);
+  Cell(f, o) = std::move(text);
   Changed();
+}
+
+void TFeatureMatrix::SetFeatValint(Integer f, Integer o, Int64 value) {
+  StoreTyped(f, o, KindSet({fkInteger, fkDouble, fkString}), "feature is not of numeric or string type",
+             IntToStr(value));
 }
 
 void TFeatureMatrix::SetFeatValDouble(Integer f, Integer o, Double value) {
-  if (!FeatInRange(f) || !ObjInRange(o)) return;
-  const TFeatKind kind = KindOf(f);
-  if (kind != fkDouble && kind != fkString) Fail("feature is not a floating point or string type");
-  Cell(f, o) = FloatToStr(value);
-  Changed();
+  StoreTyped(f, o, KindSet({fkDouble, fkString}), "feature is not a floating point or string type",
+             FloatToStr(value));
 }
 
 void TFeatureMatrix::SetFeatValTriState(Integer f, Integer o, TTriState value) {
-  if (!FeatInRange(f) || !ObjInRange(o)) return;
-  const TFeatKind kind = KindOf(f);
-  if (kind != fkTriState && kind != fkString) Fail("feature is not a tri-state or string type");
-  Cell(f, o) = TriStateToStr(value, 0);
-  Changed();
+  StoreTyped(f, o, KindSet({fkTriState, fkString}), "feature is not a tri-state or string type",
+             TriStateToStr(value, 0));
 }
 
 void TFeatureMatrix::CheckText(Integer f, const std::string& value, bool emptyNumbers) const {

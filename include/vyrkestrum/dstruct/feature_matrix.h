@@ -159,6 +159,8 @@ class TFeatureMatrix : public TComponent {
   // The kind check of SetFeatValStr and Fill(f, string).
   void CheckText(Integer f, const std::string& value, bool emptyNumbers) const;
   void StoreAll(Integer f, const std::string& value);
+  // Stores text at (f, o) when f's kind is in the bit set kinds, else raises refusal.
+  void StoreTyped(Integer f, Integer o, unsigned kinds, const char* refusal, std::string text);
   bool FeatureRange(Integer first, Integer last, Integer& lo, Integer& hi) const;
 
   // The sizing work of the setters, without events; strong guarantee on failure.

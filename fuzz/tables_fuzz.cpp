@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the readers of the data tables: the feature matrix file reader, the
+// associative array's XML reader and attribute adder, and the text number checks and scanners.
+// The first byte picks the reader; the rest is its input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "dstruct/number_prefix.h"
+#include "vyrkestrum/VYR_dstruct.h"
+
+using namespace vyr;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  if (Size == 0) return 0;
+  const std::string input(reinterpret_cast<const char*>(Data + 1), Size - 1);
+  switch (Data[0] % 3) {
+    case 0: {  // the matrix file goes through a real file: text files read only files
+      static const std::string path = "vyr_fuzz_tables_" + std::to_string(std::rand()) + ".ftm";
+      if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(input.data(), 1, input.size(), f);
+        std::fclose(f);
+      }
+      TFeatureMatrix m(nullptr);
+      m.Load(path);
+      for (Integer f = 1; f <= m.NFeatures(); ++f)
+        if (m.GetFeatProps(f)->FeatKind != fkUndefined)
+          for (Integer o = 1; o <= m.NObjects() && o <= 4; ++o) m.GetFeatValStr(f, o);
+      break;
+    }
+    case 1: {
+      TStringStream s(input);
+      TAssocArray a(nullptr);
+      a.ReadFromXMLStream(s, "");
+      a.AddXMLAttributes(input);
+      TStringStream out;
+      a.WriteToXMLStream(out, true, input);
+      break;
+    }
+    default:
+      detail::StartsWithNumber(input);
+      detail::ScanTextNumber(input);
+  }
+  return 0;
+}
