@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dstruct/xml_text.h"
 #include "streams/attribute_scanner.h"
 #include "vyrkestrum/dstruct/assoc_array.h"
 #include "vyrkestrum/host/charcase.h"
@@ -14,6 +15,9 @@
 
 namespace vyr {
 namespace {
+
+using detail::XmlEscaped;
+using detail::XmlUnescaped;
 
 constexpr int MaxDepth = 32;  // arrays nested deeper are refused when read
 
@@ -42,67 +46,6 @@ bool TypeOfName(const std::string& Name, TVarType& Code) {
       return true;
     }
   return false;
-}
-
-// ---- Escaping ----
-
-std::string Escape(const std::string& S) {
-  std::string out;
-  out.reserve(S.size());
-  for (const char c : S) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 32 || c == 127) {
-          out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ';';
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
-
-// Reads an entity at S[Pos] ('&'); false (Pos unchanged) when there is none it knows.
-bool ReadEntity(const std::string& S, size_t& Pos, char& C) {
-  const size_t end = S.find(';', Pos);
-  if (end == std::string::npos || end - Pos > 6) return false;
-  const std::string name = S.substr(Pos + 1, end - Pos - 1);
-  static const std::pair<const char*, char> named[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
-  bool found = false;
-  for (const auto& [text, value] : named)
-    if (name == text) {
-      C = value;
-      found = true;
-    }
-  if (!found && name.size() >= 2 && name[0] == '#') {
-    const bool hex = name[1] == 'x' || name[1] == 'X';
-    const char* first = name.data() + (hex ? 2 : 1);
-    const char* last = name.data() + name.size();
-    unsigned code = 0;
-    const auto r = std::from_chars(first, last, code, hex ? 16 : 10);
-    found = first != last && r.ec == std::errc() && r.ptr == last && code <= 255;
-    C = static_cast<char>(code);
-  }
-  if (found) Pos = end + 1;
-  return found;
-}
-
-std::string Unescape(const std::string& S) {
-  std::string out;
-  out.reserve(S.size());
-  for (size_t i = 0; i < S.size();) {
-    char c;
-    if (S[i] == '&' && ReadEntity(S, i, c)) {
-      out += c;
-    } else {
-      out += S[i++];
-    }
-  }
-  return out;
 }
 
 // ---- Scalars ----
@@ -249,7 +192,7 @@ std::string ElementTag(int Depth) { return std::string("v").append(std::to_strin
 void AppendValue(std::string& Out, const std::string& Tag, const std::string& Attributes, const Variant& V, int Depth) {
   Out += '<' + Tag + Attributes;
   if (!VarIsArray(V)) {
-    Out += " type=\"" + std::string(NameOfType(V.Type())) + "\">" + Escape(ScalarText(V));
+    Out += " type=\"" + std::string(NameOfType(V.Type())) + "\">" + XmlEscaped(ScalarText(V));
   } else {
     const std::vector<Integer> bounds = BoundsOf(V);
     Out += " type=\"array\" elemtype=\"" + std::string(NameOfType(V.Type() & varTypeMask)) + "\" bounds=\"";
@@ -290,7 +233,7 @@ bool ReadValue(const std::string& Attributes, const std::string& Body, int Depth
   const std::string type = ScanForXMLAttrib(Attributes, "type");
   if (!SameText(type, "array")) {
     TVarType code;
-    return TypeOfName(type, code) && code != varVariant && ReadScalar(code, Unescape(Body), V);
+    return TypeOfName(type, code) && code != varVariant && ReadScalar(code, XmlUnescaped(Body), V);
   }
   TVarType elementType;
   std::vector<Integer> bounds;
@@ -322,10 +265,10 @@ bool ReadValue(const std::string& Attributes, const std::string& Body, int Depth
 void TAssocArray::WriteToXMLStream(TStream& Stream, Boolean WithHeader, const std::string& DataID) {
   std::string out;
   if (WithHeader) out += "<?xml version=\"1.0\"?>\r\n";
-  out += "<assocarray id=\"" + Escape(DataID) + "\" entries=\"" + IntToStr(FNumEntries) + "\">\r\n";
+  out += "<assocarray id=\"" + XmlEscaped(DataID) + "\" entries=\"" + IntToStr(FNumEntries) + "\">\r\n";
   for (Integer i = 0; i < FNumEntries; ++i) {
     const auto at = static_cast<size_t>(i);
-    AppendValue(out, "entry", " key=\"" + Escape(FKeys[at]) + '"', FValues[at], 0);
+    AppendValue(out, "entry", " key=\"" + XmlEscaped(FKeys[at]) + '"', FValues[at], 0);
     out += "\r\n";
   }
   out += "</assocarray>\r\n";
@@ -344,7 +287,7 @@ Boolean TAssocArray::ReadFromXMLStream(TStream& Stream, const std::string& DataI
     ReadStreamUntilTagList(Stream, arrayTag, found);
     if (found < 0) return false;
     ReadNextTagInStream(Stream, arrayTag, attributes, contents);
-    if (DataID.empty() || SameText(Unescape(ScanForXMLAttrib(attributes, "id")), DataID)) break;
+    if (DataID.empty() || SameText(XmlUnescaped(ScanForXMLAttrib(attributes, "id")), DataID)) break;
   }
   std::vector<std::pair<std::string, Variant>> entries;
   bool complete = true;
@@ -365,7 +308,7 @@ Boolean TAssocArray::ReadFromXMLStream(TStream& Stream, const std::string& DataI
       ok = false;
     }
     if (ok) {
-      entries.emplace_back(Unescape(ScanForXMLAttrib(attributes, "key")), std::move(value));
+      entries.emplace_back(XmlUnescaped(ScanForXMLAttrib(attributes, "key")), std::move(value));
     } else {
       complete = false;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dstruct/string_array_store.h"
+#include "dstruct/xml_text.h"
 #include "host/native_file.h"
 #include "vyrkestrum/dstruct/string_array.h"
 #include "vyrkestrum/host/charcase.h"
@@ -15,76 +16,10 @@ namespace vyr {
 
 namespace {
 
+using detail::XmlEscaped;
+using detail::XmlUnescaped;
+
 constexpr const char* TagName = "stringarray";
-
-// Text for element contents and attribute values: markup characters, the double quote and the
-// control characters as references; every other byte (Windows-1252) as it is.
-std::string Escaped(std::string_view Text) {
-  std::string out;
-  out.reserve(Text.size());
-  for (const char ch : Text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default:
-        if (c < 32 || c == 127)
-          out += "&#" + IntToStr(static_cast<Integer>(c)) + ';';
-        else
-          out += ch;
-    }
-  }
-  return out;
-}
-
-// The character a reference stands for, or -1.
-int ReferencedChar(const std::string& Name) {
-  if (Name == "amp") return '&';
-  if (Name == "lt") return '<';
-  if (Name == "gt") return '>';
-  if (Name == "quot") return '"';
-  if (Name == "apos") return '\'';
-  if (Name.size() < 2 || Name[0] != '#') return -1;
-  const bool hex = Name[1] == 'x' || Name[1] == 'X';
-  int value = 0;
-  for (size_t i = hex ? 2 : 1; i < Name.size(); ++i) {
-    const char d = Name[i];
-    int digit;
-    if (d >= '0' && d <= '9')
-      digit = d - '0';
-    else if (hex && LowCase(d) >= 'a' && LowCase(d) <= 'f')
-      digit = LowCase(d) - 'a' + 10;
-    else
-      return -1;
-    value = value * (hex ? 16 : 10) + digit;
-    if (value > 255) return -1;
-  }
-  return Name.size() > (hex ? 2u : 1u) ? value : -1;
-}
-
-// Replaces the references Escaped writes (and &apos;, hexadecimal ones); anything else that
-// starts with "&" stays as it is.
-std::string Unescaped(const std::string& Text) {
-  std::string out;
-  out.reserve(Text.size());
-  for (size_t i = 0; i < Text.size(); ++i) {
-    if (Text[i] == '&') {
-      const size_t semicolon = Text.find(';', i + 1);
-      if (semicolon != std::string::npos && semicolon - i <= 6) {
-        const int c = ReferencedChar(Text.substr(i + 1, semicolon - i - 1));
-        if (c >= 0) {
-          out += static_cast<char>(c);
-          i = semicolon;
-          continue;
-        }
-      }
-    }
-    out += Text[i];
-  }
-  return out;
-}
 
 // A whole number from an attribute text within Lo .. Hi; false when it is missing or bad.
 bool ReadNumber(const std::string& Text, Integer Lo, Integer Hi, Integer& Value) {
@@ -112,7 +47,7 @@ bool FindStartTag(TextFile& F, const std::string& Id, std::string& Attributes) {
     const size_t nameEnd = tag.find_first_of(" \t\r\n/");
     if (LowerCase(tag.substr(0, nameEnd)) != TagName) continue;
     Attributes = nameEnd == std::string::npos ? std::string() : tag.substr(nameEnd);
-    if (Id.empty() || SameText(Unescaped(ScanForXMLAttrib(Attributes, "id")), Id)) return true;
+    if (Id.empty() || SameText(XmlUnescaped(ScanForXMLAttrib(Attributes, "id")), Id)) return true;
   }
   return false;
 }
@@ -137,7 +72,7 @@ bool ParseRow(const std::string& Attributes, const std::string& Contents, Parsed
   while (row.Position() < row.Size()) {
     if (ReadNextTagInStream(row, {"c", ""}, cellAttributes, cellContents) != 0) continue;
     if (++cells > T.Cols + 1) return false;
-    const std::string text = Unescaped(cellContents).substr(0, 255);
+    const std::string text = XmlUnescaped(cellContents).substr(0, 255);
     T.Texts += static_cast<char>(text.size());
     T.Texts += text;
   }
@@ -189,7 +124,7 @@ bool ParseTable(TextFile& F, const std::string& Attributes, ParsedTable& T) {
 void TStringArray::WriteToOpenXMLFile(TextFile& File, Boolean withHeader, const std::string& dataId) const {
   const detail::StringArrayStore& s = *F;
   if (withHeader) WriteLn(File, R"(<?xml version="1.0" encoding="windows-1252"?>)");
-  WriteLn(File, std::string("<") + TagName + " id=\"" + Escaped(dataId) + "\" columns=\"" + IntToStr(s.NrCols) +
+  WriteLn(File, std::string("<") + TagName + " id=\"" + XmlEscaped(dataId) + "\" columns=\"" + IntToStr(s.NrCols) +
                  "\" rows=\"" + IntToStr(s.NrRows) + "\">");
   bool colAttribs = false;
   for (const Byte b : s.ColAttr) colAttribs = colAttribs || b != 0;
@@ -210,7 +145,7 @@ void TStringArray::WriteToOpenXMLFile(TextFile& File, Boolean withHeader, const 
     line += '>';
     for (Integer c = 0; c <= s.NrCols; ++c) {
       const std::string_view text = s.Text(c, slot);
-      line += text.empty() ? "<c/>" : "<c>" + Escaped(text) + "</c>";
+      line += text.empty() ? "<c/>" : "<c>" + XmlEscaped(text) + "</c>";
     }
     WriteLn(File, line + "</row>");
   }
