@@ -79,8 +79,7 @@ void Crc32Zlib(benchmark::State& state) {
 BENCHMARK(Crc32Zlib)->Unit(benchmark::kMillisecond);
 
 void Crc32IsaL(benchmark::State& state) {
-  Check(crc32_gzip_refl(0, Raw(), DataSize) == crc32(0, Raw(), static_cast<uInt>(DataSize)),
-        "ISA-L");
+  Check(crc32_gzip_refl(0, Raw(), DataSize) == crc32(0, Raw(), static_cast<uInt>(DataSize)), "ISA-L");
   for (auto _ : state) benchmark::DoNotOptimize(crc32_gzip_refl(0, Raw(), DataSize));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(DataSize));
 }
@@ -114,8 +113,8 @@ BENCHMARK(Sha1OpenSsl)->Unit(benchmark::kMillisecond);
 
 std::string OpenSslEncoded() {
   std::string text(4 * ((DataSize + 2) / 3) + 1, '\0');
-  text.resize(static_cast<std::size_t>(EVP_EncodeBlock(
-      reinterpret_cast<unsigned char*>(text.data()), Raw(), static_cast<int>(DataSize))));
+  text.resize(static_cast<std::size_t>(
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), Raw(), static_cast<int>(DataSize))));
   return text;
 }
 
@@ -150,8 +149,8 @@ BENCHMARK(Base64EncodeVyr)->Unit(benchmark::kMillisecond);
 void Base64EncodeOpenSsl(benchmark::State& state) {
   std::string out(EncodedText().size() + 1, '\0');
   for (auto _ : state)
-    benchmark::DoNotOptimize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), Raw(),
-                                             static_cast<int>(DataSize)));
+    benchmark::DoNotOptimize(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), Raw(), static_cast<int>(DataSize)));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(DataSize));
 }
 BENCHMARK(Base64EncodeOpenSsl)->Unit(benchmark::kMillisecond);

@@ -116,11 +116,13 @@ void CheckAgreement() {
 int main(int argc, char** argv) {
   CheckAgreement();
   for (const auto& p : kPatterns) {
-    benchmark::RegisterBenchmark((std::string("Grep/") + p.Name + "/vyr").c_str(), Vyr, p.Text)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("Grep/") + p.Name + "/vyr").c_str(), Vyr, p.Text)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("Grep/") + p.Name + "/std_regex").c_str(), StdRegex, p.Text)
         ->Unit(benchmark::kMillisecond);
 #ifdef VYR_BENCH_RE2
-    benchmark::RegisterBenchmark((std::string("Grep/") + p.Name + "/re2").c_str(), Re2, p.Text)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("Grep/") + p.Name + "/re2").c_str(), Re2, p.Text)
+        ->Unit(benchmark::kMillisecond);
 #endif
   }
   benchmark::Initialize(&argc, argv);

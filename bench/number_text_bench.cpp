@@ -11,7 +11,8 @@
 namespace {
 
 const std::vector<double>& Values() {
-  static const std::vector<double> values = {3.14159, -1234.567, 0.000123, 6.02214076e23, 1.0 / 3, 42.0, 9.99e-7, 123456789.0};
+  static const std::vector<double> values = {3.14159, -1234.567, 0.000123, 6.02214076e23,
+                                             1.0 / 3, 42.0,      9.99e-7,  123456789.0};
   return values;
 }
 

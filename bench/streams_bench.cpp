@@ -33,9 +33,15 @@ const std::string& SampleFile() {
         for (int i = 0, n = 6 + static_cast<int>(random() % 7); i < n; ++i) {
           const double v = (static_cast<double>(random()) - 2147483648.0) / 1000.0;
           switch (random() % 3) {
-            case 0: std::snprintf(number, sizeof number, "%.6f", v); break;
-            case 1: std::snprintf(number, sizeof number, "%.2f", v / 1000.0); break;
-            default: std::snprintf(number, sizeof number, "%.5e", v * 1e20); break;
+            case 0:
+              std::snprintf(number, sizeof number, "%.6f", v);
+              break;
+            case 1:
+              std::snprintf(number, sizeof number, "%.2f", v / 1000.0);
+              break;
+            default:
+              std::snprintf(number, sizeof number, "%.5e", v * 1e20);
+              break;
           }
           if (i > 0) line += ' ';
           line += number;

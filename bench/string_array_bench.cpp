@@ -30,7 +30,9 @@ std::int64_t HeapInUse() {
 }
 
 // Cell texts of 1 to 12 characters, like the numbers and names of a typical data table.
-std::string CellText(int c, int r) { return std::to_string(r * 7919 + c * 104729).substr(0, static_cast<size_t>(1 + (r + c) % 12)); }
+std::string CellText(int c, int r) {
+  return std::to_string(r * 7919 + c * 104729).substr(0, static_cast<size_t>(1 + (r + c) % 12));
+}
 
 // Random 8-letter keys of mixed case, the same for both contenders.
 const std::vector<std::string>& SortKeys() {
@@ -101,7 +103,8 @@ void Read_StringArray(benchmark::State& state) {
   for (auto _ : state) {
     size_t sum = 0;
     for (int i = 0; i < Rows * (Cols + 1); ++i)
-      sum += byColumn ? a.GetString(i / Rows, 1 + i % Rows).size() : a.GetString(i % (Cols + 1), 1 + i / (Cols + 1)).size();
+      sum += byColumn ? a.GetString(i / Rows, 1 + i % Rows).size()
+                      : a.GetString(i % (Cols + 1), 1 + i / (Cols + 1)).size();
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * (Cols + 1) * Rows);
@@ -137,7 +140,8 @@ void Sort_StringArray(benchmark::State& state) {
 
 void Sort_VectorTable(benchmark::State& state) {
   Table original(SortRows);
-  for (int r = 0; r < SortRows; ++r) original[static_cast<size_t>(r)] = {"", SortKeys()[static_cast<size_t>(r)], std::to_string(r + 1)};
+  for (int r = 0; r < SortRows; ++r)
+    original[static_cast<size_t>(r)] = {"", SortKeys()[static_cast<size_t>(r)], std::to_string(r + 1)};
   Table t;
   for (auto _ : state) {
     state.PauseTiming();

@@ -26,8 +26,8 @@ const std::string& Text(std::size_t size) {
   static std::map<std::size_t, std::string> texts;
   std::string& text = texts[size];
   if (text.empty()) {
-    static const char* const kWords[] = {"the", "measured", "value", "of", "theta", "is", "1.25", "+/-",
-                                         "0.01", "and", "there", "other:", "then", "result", "x", "mean"};
+    static const char* const kWords[] = {"the",  "measured", "value", "of",     "theta", "is",     "1.25", "+/-",
+                                         "0.01", "and",      "there", "other:", "then",  "result", "x",    "mean"};
     static const char* const kGaps[] = {" ", " ", " ", "  ", " ", "\r\n", " ", "    "};
     std::mt19937 rng(42);
     std::uniform_int_distribution<int> word(0, 15), gap(0, 7);
@@ -112,7 +112,8 @@ void Count_Boost(benchmark::State& st) {
   Run(st, [](const std::string& t) {
     int count = 0;
     using Finder = boost::algorithm::find_iterator<std::string::const_iterator>;
-    for (Finder it = boost::algorithm::make_find_iterator(t, boost::algorithm::first_finder("value")); it != Finder(); ++it)
+    for (Finder it = boost::algorithm::make_find_iterator(t, boost::algorithm::first_finder("value")); it != Finder();
+         ++it)
       ++count;
     return count;
   });

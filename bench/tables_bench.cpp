@@ -67,9 +67,7 @@ BENCHMARK(BM_UnorderedMap_AddResolve)->Unit(benchmark::kMillisecond);
 constexpr Integer Features = 1000;
 constexpr Integer Objects = 10000;
 
-std::string MatrixFile() {
-  return (std::filesystem::temp_directory_path() / "vyr_bench_matrix.ftm").generic_string();
-}
+std::string MatrixFile() { return (std::filesystem::temp_directory_path() / "vyr_bench_matrix.ftm").generic_string(); }
 
 void FillMatrix(TFeatureMatrix& m) {
   m.Resize(Features, Objects);

@@ -26,8 +26,7 @@ std::string ForTerminal(const std::string& cp1252) {
 
 void ShowModules() {
   for (int m = 0; m < vyr::VyrModuleCount; ++m)
-    std::printf("module %-16s started %d time(s)\n",
-                vyr::ModuleName(static_cast<vyr::TVyrModule>(m)),
+    std::printf("module %-16s started %d time(s)\n", vyr::ModuleName(static_cast<vyr::TVyrModule>(m)),
                 vyr::ModuleStartCount(static_cast<vyr::TVyrModule>(m)));
 }
 
@@ -36,11 +35,9 @@ void ShowFoundation() {
   for (int lg = vyr::lgUnknown; lg <= vyr::lgSpanish; ++lg) {
     std::printf("  %-8s %-3s ", ForTerminal(vyr::LanguageID[vyr::lgEnglish][lg]).c_str(),
                 vyr::ISO639_3Char[lg].c_str());
-    for (const std::string& month : vyr::MonthShort[lg])
-      std::printf(" %s", ForTerminal(month).c_str());
+    for (const std::string& month : vyr::MonthShort[lg]) std::printf(" %s", ForTerminal(month).c_str());
     std::printf("  |");
-    for (const std::string& day : vyr::WeekDayShort[lg])
-      std::printf(" %s", ForTerminal(day).c_str());
+    for (const std::string& day : vyr::WeekDayShort[lg]) std::printf(" %s", ForTerminal(day).c_str());
     std::printf("\n");
   }
   std::printf("  the German word for 12 is %s; the ninth French month is %s\n",
@@ -48,10 +45,9 @@ void ShowFoundation() {
               ForTerminal(vyr::MonthLong[vyr::lgFrench][9]).c_str());
 
   std::printf("\nConstants (80-bit)\n");
-  std::printf("  e        = %.19Lg\n  ln 10    = %.19Lg\n  sqrt 2pi = %.19Lg\n", vyr::uc_e,
-              vyr::uc_ln10, vyr::uc_sqrt2pi);
-  std::printf("  MaxDouble limit %.3Lg, smallest Extended %.5Lg\n", vyr::uc_MaxDouble,
-              vyr::uc_MinExtended);
+  std::printf("  e        = %.19Lg\n  ln 10    = %.19Lg\n  sqrt 2pi = %.19Lg\n", vyr::uc_e, vyr::uc_ln10,
+              vyr::uc_sqrt2pi);
+  std::printf("  MaxDouble limit %.3Lg, smallest Extended %.5Lg\n", vyr::uc_MaxDouble, vyr::uc_MinExtended);
 
   std::printf("\nln(n!)\n");
   for (int n : {2, 10, 100, 1000}) std::printf("  n = %4d  %.15g\n", n, vyr::uc_LnFactorial[n]);

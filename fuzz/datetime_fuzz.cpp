@@ -11,7 +11,8 @@ using vyr::fuzz::Quoted;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   FuzzedDataProvider in(Data, Size);
-  const double when = in.ConsumeBool() ? in.ConsumeFloatingPoint<double>() : in.ConsumeFloatingPointInRange(-700000.0, 3000000.0);
+  const double when =
+      in.ConsumeBool() ? in.ConsumeFloatingPoint<double>() : in.ConsumeFloatingPointInRange(-700000.0, 3000000.0);
   const auto year = in.ConsumeIntegral<Word>(), month = in.ConsumeIntegral<Word>(), day = in.ConsumeIntegral<Word>();
   const std::string format = in.ConsumeRemainingBytesAsString();
   try {
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (TryEncodeDate(year, month, day, encoded)) {
     Word y = 0, m = 0, d = 0;
     DecodeDate(encoded, y, m, d);
-    FUZZ_CHECK(y == year && m == month && d == day, std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
+    FUZZ_CHECK(y == year && m == month && d == day,
+               std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
   }
   return 0;
 }

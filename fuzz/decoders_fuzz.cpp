@@ -11,8 +11,7 @@ namespace {
 
 using namespace vyr;
 
-std::string Decoded(Integer (*Decode)(TStream&, TStream&), const std::string& Text,
-                    Integer& Result) {
+std::string Decoded(Integer (*Decode)(TStream&, TStream&), const std::string& Text, Integer& Result) {
   TStringStream in(Text), out;
   Result = Decode(in, out);
   return out.DataString();
@@ -42,10 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string fast = Decoded(DecodeBase64, text, result);
     detail::SetCpuPathCeiling(detail::cplPortable);
     Integer portableResult;
-    if (Decoded(DecodeBase64, text, portableResult) != fast || portableResult != result)
-      std::abort();
+    if (Decoded(DecodeBase64, text, portableResult) != fast || portableResult != result) std::abort();
   }
-  RoundTrip((mode & 2) ? EncodeASCII85 : EncodeBase64, (mode & 2) ? DecodeASCII85 : DecodeBase64,
-            text, (mode & 4) != 0);
+  RoundTrip((mode & 2) ? EncodeASCII85 : EncodeBase64, (mode & 2) ? DecodeASCII85 : DecodeBase64, text,
+            (mode & 4) != 0);
   return 0;
 }

@@ -12,13 +12,12 @@
 #include "vyrkestrum/host/types.h"
 
 // Stops the run (the fuzzer records the input) when Cond is false, printing Detail.
-#define FUZZ_CHECK(Cond, Detail)                                                                  \
-  do {                                                                                            \
-    if (!(Cond)) {                                                                                \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", __FILE__, __LINE__, #Cond,          \
-                   std::string(Detail).c_str());                                                  \
-      std::abort();                                                                               \
-    }                                                                                             \
+#define FUZZ_CHECK(Cond, Detail)                                                                                       \
+  do {                                                                                                                 \
+    if (!(Cond)) {                                                                                                     \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", __FILE__, __LINE__, #Cond, std::string(Detail).c_str()); \
+      std::abort();                                                                                                    \
+    }                                                                                                                  \
   } while (0)
 
 namespace vyr::fuzz {
@@ -30,7 +29,9 @@ inline Integer SmallOrAnyInteger(FuzzedDataProvider& In, Integer Bound = 300) {
 }
 
 // A text for arguments that come before the last one; the last usually takes the remaining bytes.
-inline std::string Text(FuzzedDataProvider& In, size_t MaxLength = 64) { return In.ConsumeRandomLengthString(MaxLength); }
+inline std::string Text(FuzzedDataProvider& In, size_t MaxLength = 64) {
+  return In.ConsumeRandomLengthString(MaxLength);
+}
 
 // An 80-bit real from its raw fields, the invalid encodings included (unnormals with the
 // integer bit clear, pseudo-denormals, pseudo-infinities and pseudo-NaNs). Exponents far outside
@@ -39,10 +40,18 @@ inline long double SomeExtendedBits(FuzzedDataProvider& In) {
   const auto significand = In.ConsumeIntegral<std::uint64_t>();
   std::uint16_t signExponent = 0;
   switch (In.ConsumeIntegralInRange(0, 7)) {  // 0 when the bytes have run out: a cheap case
-    case 5: signExponent = In.ConsumeIntegral<std::uint16_t>(); break;
-    case 6: signExponent = 0; break;
-    case 7: signExponent = 0x7FFF; break;
-    default: signExponent = static_cast<std::uint16_t>(0x3FFF + In.ConsumeIntegralInRange(-1100, 1100)); break;
+    case 5:
+      signExponent = In.ConsumeIntegral<std::uint16_t>();
+      break;
+    case 6:
+      signExponent = 0;
+      break;
+    case 7:
+      signExponent = 0x7FFF;
+      break;
+    default:
+      signExponent = static_cast<std::uint16_t>(0x3FFF + In.ConsumeIntegralInRange(-1100, 1100));
+      break;
   }
   if (In.ConsumeBool()) signExponent |= 0x8000;
   unsigned char bytes[sizeof(long double)] = {};

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/host/charcase.h"
-#include "vyrkestrum/stringl/grep.h"
-#include "vyrkestrum/vyrbase/errors.h"
+#include "vyrkestrum/strings/grep.h"
 
 using namespace vyr;
 using vyr::fuzz::Quoted;
@@ -142,9 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   // Several subjects against one compiled pattern: the matcher's scratch memory is reused.
   while (in.remaining_bytes() > 0) {
-    const std::string subject = in.ConsumeBool() ? fuzz::Text(in, 24) : std::string(in.ConsumeIntegralInRange(0, 3000), 'a') + fuzz::Text(in, 8);
+    const std::string subject = in.ConsumeBool()
+                                    ? fuzz::Text(in, 24)
+                                    : std::string(in.ConsumeIntegralInRange(0, 3000), 'a') + fuzz::Text(in, 8);
     const auto L = static_cast<Integer>(subject.size());
-    const std::string what = Quoted(pattern) + " in " + Quoted(subject.substr(0, 64)) + " from " + std::to_string(grep.SearchStartPos());
+    const std::string what =
+        Quoted(pattern) + " in " + Quoted(subject.substr(0, 64)) + " from " + std::to_string(grep.SearchStartPos());
     Integer pos = -1;
     const bool found = grep.MatchString(subject, pos);
     const Integer matchPos = grep.MatchPos(), matchEnd = grep.MatchEnd();

@@ -30,7 +30,8 @@ std::string Describe(long double X) { return Printf("%.*Le", 25, X); }
 // ends in 5. Such ties round away from zero here and to even in printf.
 bool IsExactTie(const char* Format, int Precision, long double X) {
   const std::string longer = Printf(Format, Precision + 1, X);
-  const size_t last = longer.find_first_of("eE") == std::string::npos ? longer.size() - 1 : longer.find_first_of("eE") - 1;
+  const size_t last =
+      longer.find_first_of("eE") == std::string::npos ? longer.size() - 1 : longer.find_first_of("eE") - 1;
   return longer[last] == '5' && std::strtold(longer.c_str(), nullptr) == X;
 }
 
@@ -119,7 +120,7 @@ void RealText(FuzzedDataProvider& in) {
   if (okD) FUZZ_CHECK(okE && SameValue(rd, d), Quoted(text) + " gave " + Describe(d));
   if (okE && !okD) FUZZ_CHECK(std::isinf(rd), Quoted(text));
   if (!okE && whole && LooksDecimal(text) && text.find_first_not_of(' ') < text.size() &&
-      text[text.find_first_not_of(' ')] != '.' )
+      text[text.find_first_not_of(' ')] != '.')
     FUZZ_CHECK(std::isinf(r), Quoted(text) + " refused, strtold gives " + Describe(r));
 
   // The general reader accepts everything the decimal grammar does, with the same value.
@@ -234,7 +235,7 @@ void RealValues(FuzzedDataProvider& in) {
   // A canonical value: 64 significand bits scaled over the whole range, subnormals included.
   const auto significand = in.ConsumeIntegral<std::uint64_t>();
   const int exponent = in.ConsumeIntegralInRange(0, 7) != 7 ? in.ConsumeIntegralInRange(-1140, 1000)
-                                                             : in.ConsumeIntegralInRange(-16500, 16400);
+                                                            : in.ConsumeIntegralInRange(-16500, 16400);
   long double x = std::ldexp(static_cast<long double>(significand), exponent);
   if (in.ConsumeBool()) x = -x;
   if (!std::isfinite(x)) return;
@@ -264,11 +265,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // Values far outside the Double range take milliseconds each (thousands of exact digits), so
   // they come up less often than the cheap cases.
   switch (in.ConsumeIntegralInRange(0, 9)) {
-    case 0: case 1: IntegerText(in.ConsumeRemainingBytesAsString()); break;
-    case 2: IntegerValues(in); break;
-    case 3: case 4: case 5: RealText(in); break;
-    case 6: case 7: case 8: RealValues(in); break;
-    default: RawReals(in); break;
+    case 0:
+    case 1:
+      IntegerText(in.ConsumeRemainingBytesAsString());
+      break;
+    case 2:
+      IntegerValues(in);
+      break;
+    case 3:
+    case 4:
+    case 5:
+      RealText(in);
+      break;
+    case 6:
+    case 7:
+    case 8:
+      RealValues(in);
+      break;
+    default:
+      RawReals(in);
+      break;
   }
   return 0;
 }

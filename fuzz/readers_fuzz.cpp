@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "strings/number_readers.h"
-#include "vyrkestrum/vyrcolors/color_names.h"
+#include "vyrkestrum/colours/color_names.h"
 
 using namespace vyr;
 using vyr::fuzz::Quoted;

@@ -7,11 +7,11 @@
 
 #include "fuzz_support.h"
 #include "vyrkestrum/host/charcase.h"
-#include "vyrkestrum/stringl/char_classes.h"
-#include "vyrkestrum/stringl/number_format.h"
-#include "vyrkestrum/stringl/replace_remove.h"
-#include "vyrkestrum/stringl/search_count.h"
-#include "vyrkestrum/stringl/strip_pad.h"
+#include "vyrkestrum/strings/char_classes.h"
+#include "vyrkestrum/strings/number_format.h"
+#include "vyrkestrum/strings/replace_remove.h"
+#include "vyrkestrum/strings/search_count.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 using namespace vyr;
 using vyr::fuzz::Quoted;
@@ -122,17 +122,20 @@ void Searching(FuzzedDataProvider& in) {
   const bool ignorecase = in.ConsumeBool();
   const Integer start = fuzz::SmallOrAnyInteger(in), n = fuzz::SmallOrAnyInteger(in, 20);
   const std::string sub = fuzz::Text(in, 6), s = in.ConsumeRemainingBytesAsString();
-  const std::string what = Quoted(sub) + " in " + Quoted(s) + " from " + std::to_string(start) + " n " + std::to_string(n);
+  const std::string what =
+      Quoted(sub) + " in " + Quoted(s) + " from " + std::to_string(start) + " n " + std::to_string(n);
   FUZZ_CHECK(NumberedPos(sub, s, start, n, ignorecase) == RefNumberedPos(sub, s, start, n, ignorecase), what);
   FUZZ_CHECK(NumberedPosBw(sub, s, start, n, ignorecase) == RefNumberedPosBw(sub, s, start, n, ignorecase), what);
   Integer count = 0, last = 0;
-  for (Integer at; (at = RefNumberedPos(sub, s, last + (last ? static_cast<Integer>(sub.size()) : 1), 1, false)) != 0;) {
+  for (Integer at;
+       (at = RefNumberedPos(sub, s, last + (last ? static_cast<Integer>(sub.size()) : 1), 1, false)) != 0;) {
     ++count;
     last = at;
   }
   FUZZ_CHECK(CountStringInString(sub, s, true) == count && PosLast(sub, s) == last, what);
   Integer folded = 0;
-  for (Integer at = 0; (at = RefNumberedPos(sub, s, at ? at + static_cast<Integer>(sub.size()) : 1, 1, true)) != 0;) ++folded;
+  for (Integer at = 0; (at = RefNumberedPos(sub, s, at ? at + static_cast<Integer>(sub.size()) : 1, 1, true)) != 0;)
+    ++folded;
   FUZZ_CHECK(CountStringInString(sub, s, false) == folded, what);
   const std::string after = ExtractAfterTrigger(s, sub, in.ConsumeBool());
   const std::string before = ExtractBeforeTrigger(s, sub, false);
@@ -178,7 +181,8 @@ void Shaping(FuzzedDataProvider& in) {
   const std::string s2 = fuzz::Text(in, 16), s = in.ConsumeRemainingBytesAsString();
   const std::string what = Quoted(s);
   FUZZ_CHECK(LeftString(s, width).size() == width && RightString(s, width).size() == width &&
-                 CenterString(s, width).size() == width, what);
+                 CenterString(s, width).size() == width,
+             what);
   const std::string abbrev = AbbrevString(s, count);
   FUZZ_CHECK(abbrev == s || abbrev.size() == static_cast<size_t>(std::max(count, 2)), what);
   const std::string sortable = SortableNumericString(s, c, column);
@@ -187,27 +191,34 @@ void Shaping(FuzzedDataProvider& in) {
   FUZZ_CHECK(StripLTBlanks(s) == StripLeadingBlanks(StripTrailingBlanks(s)), what);
   FUZZ_CHECK(StripLeadingChars(c, s).size() <= s.size() && StripTrailingChars(c, s).size() <= s.size(), what);
   FUZZ_CHECK(EnsureTrailingChar(c, s).size() <= s.size() + 1 && EnsureLeadingChar(c, s).size() <= s.size() + 1 &&
-                 EnsureTrailingBkSlash(s).size() <= s.size() + 1, what);
+                 EnsureTrailingBkSlash(s).size() <= s.size() + 1,
+             what);
   FUZZ_CHECK(ReplaceCharInString(s, c, c2).size() == s.size() && ReplaceControlChars(s, c).size() == s.size(), what);
   FUZZ_CHECK(RemoveCharInString(s, c).size() + static_cast<size_t>(CountCharInString(c, s, true)) == s.size(), what);
   FUZZ_CHECK(RemoveControlChars(s).size() + static_cast<size_t>(CountControlChars(s)) == s.size(), what);
   FUZZ_CHECK(RemoveMultiChars(s, c).size() <= s.size() && ReverseString(ReverseString(s)) == s, what);
   FUZZ_CHECK(ReduceStringToAZ09(s).size() == s.size() && ReduceStringToFN83CompliantChars(s).size() == s.size(), what);
   FUZZ_CHECK(CapitalizeString(s).size() == s.size() && ChangeCase(s).size() == s.size(), what);
-  FUZZ_CHECK(WinAnsiString(s).size() == std::min<size_t>(s.size(), 255) && OEMString(s).size() == std::min<size_t>(s.size(), 255), what);
+  FUZZ_CHECK(WinAnsiString(s).size() == std::min<size_t>(s.size(), 255) &&
+                 OEMString(s).size() == std::min<size_t>(s.size(), 255),
+             what);
   FUZZ_CHECK(CountCharInString(c, s, false) >= CountCharInString(c, s, true), what);
   const Integer words = CountWords(s), nonBlank = FindFirstNonBlank(s), digit = FindFirstDigit(s);
   FUZZ_CHECK(words >= 0 && static_cast<size_t>(words) <= s.size() / 2 + 1, what);
-  FUZZ_CHECK(nonBlank >= 0 && static_cast<size_t>(nonBlank) <= s.size() && digit >= 0 && static_cast<size_t>(digit) <= s.size(), what);
+  FUZZ_CHECK(nonBlank >= 0 && static_cast<size_t>(nonBlank) <= s.size() && digit >= 0 &&
+                 static_cast<size_t>(digit) <= s.size(),
+             what);
   (void)TestAllChar(s, c);
   (void)IsAbbreviation(s);
   (void)IsAllHex(s);
   (void)IsAllDec(s);
   FUZZ_CHECK(EqualAnsiStrings(s, s) && EqualAnsiStrings(s, s2) == EqualAnsiStrings(s2, s), what);
   FUZZ_CHECK(AnsiStrLIComp(s.c_str(), s2.c_str(), static_cast<Cardinal>(count)) ==
-                 -AnsiStrLIComp(s2.c_str(), s.c_str(), static_cast<Cardinal>(count)), what);
+                 -AnsiStrLIComp(s2.c_str(), s.c_str(), static_cast<Cardinal>(count)),
+             what);
   FUZZ_CHECK(AnsiStrLComp(s.c_str(), s2.c_str(), static_cast<Cardinal>(count)) ==
-                 -AnsiStrLComp(s2.c_str(), s.c_str(), static_cast<Cardinal>(count)), what);
+                 -AnsiStrLComp(s2.c_str(), s.c_str(), static_cast<Cardinal>(count)),
+             what);
 }
 
 }  // namespace
@@ -215,11 +226,21 @@ void Shaping(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   FuzzedDataProvider in(Data, Size);
   switch (in.ConsumeIntegralInRange(0, 4)) {
-    case 0: Searching(in); break;
-    case 1: Replacing(in); break;
-    case 2: Escapes(in); break;
-    case 3: CharacterClasses(in); break;
-    default: Shaping(in); break;
+    case 0:
+      Searching(in);
+      break;
+    case 1:
+      Replacing(in);
+      break;
+    case 2:
+      Escapes(in);
+      break;
+    case 3:
+      CharacterClasses(in);
+      break;
+    default:
+      Shaping(in);
+      break;
   }
   return 0;
 }

@@ -101,7 +101,7 @@ void TextFileReads(FuzzedDataProvider& in, const std::string& content, const std
         }
         while (p < n && static_cast<unsigned char>(content[p]) <= ' ') ++p;
         size_t e = p;
-        while (e < n && static_cast<unsigned char>(content[e]) > ' ') ++e;
+        while (e<n&& static_cast<unsigned char>(content[e])> ' ') ++e;
         const std::string token = content.substr(p, e - p);
         Integer expected = 0;
         const bool ok = token.empty() || (token.size() <= 64 && TryStrToInt(token, expected));
@@ -126,9 +126,12 @@ void TextFileReads(FuzzedDataProvider& in, const std::string& content, const std
 
 Int64 SomeOffset(FuzzedDataProvider& in, Int64 size) {
   switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0: return in.ConsumeIntegralInRange<Int64>(-size - 10, size + 10);
-    case 1: return in.ConsumeIntegralInRange<Int64>(-200000, 200000);
-    default: return in.ConsumeIntegralInRange<Int64>(-5, 5);
+    case 0:
+      return in.ConsumeIntegralInRange<Int64>(-size - 10, size + 10);
+    case 1:
+      return in.ConsumeIntegralInRange<Int64>(-200000, 200000);
+    default:
+      return in.ConsumeIntegralInRange<Int64>(-5, 5);
   }
 }
 
@@ -141,17 +144,21 @@ void StreamOps(FuzzedDataProvider& in, TStream& stream, std::string& model, bool
     const auto size = static_cast<Int64>(model.size());
     switch (in.ConsumeIntegralInRange(0, 4)) {
       case 0: {
-        const Integer count = in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 70000) : in.ConsumeIntegralInRange(-2, 20);
+        const Integer count =
+            in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 70000) : in.ConsumeIntegralInRange(-2, 20);
         buffer.assign(static_cast<size_t>(std::max(count, 0)), '\x55');
         const Integer got = stream.Read(buffer.data(), count);
         const Int64 expected = count <= 0 || pos >= size ? 0 : std::min<Int64>(count, size - pos);
         FUZZ_CHECK(got == expected, where + " read " + std::to_string(count) + " got " + std::to_string(got));
-        FUZZ_CHECK(std::string(buffer.data(), static_cast<size_t>(got)) == model.substr(static_cast<size_t>(std::min(pos, size)), static_cast<size_t>(got)), where);
+        FUZZ_CHECK(std::string(buffer.data(), static_cast<size_t>(got)) ==
+                       model.substr(static_cast<size_t>(std::min(pos, size)), static_cast<size_t>(got)),
+                   where);
         pos += got;
         break;
       }
       case 1: {
-        const Integer count = in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 70000) : in.ConsumeIntegralInRange(-2, 20);
+        const Integer count =
+            in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 70000) : in.ConsumeIntegralInRange(-2, 20);
         buffer.assign(static_cast<size_t>(std::max(count, 0)), static_cast<char>(steps + 'A'));
         const Integer got = stream.Write(buffer.data(), count);
         const Integer expected = !writable || count <= 0 ? 0 : count;
@@ -195,11 +202,22 @@ void FarPositions(FuzzedDataProvider& in, TStream& stream) {
     const Int64 offset = INT64_MAX - in.ConsumeIntegralInRange<Int64>(0, 40);
     try {
       switch (in.ConsumeIntegralInRange(0, 4)) {
-        case 0: stream.Seek(offset, static_cast<TSeekOrigin>(in.ConsumeIntegralInRange(0, 2))); break;
-        case 1: (void)stream.Read(buffer, in.ConsumeIntegralInRange(0, 16)); break;
-        case 2: (void)stream.Write(buffer, in.ConsumeIntegralInRange(0, 16)); break;
-        case 3: (void)stream.Position(); (void)stream.Size(); break;
-        default: stream.Seek(in.ConsumeIntegralInRange<Int64>(-20, 20), soCurrent); break;
+        case 0:
+          stream.Seek(offset, static_cast<TSeekOrigin>(in.ConsumeIntegralInRange(0, 2)));
+          break;
+        case 1:
+          (void)stream.Read(buffer, in.ConsumeIntegralInRange(0, 16));
+          break;
+        case 2:
+          (void)stream.Write(buffer, in.ConsumeIntegralInRange(0, 16));
+          break;
+        case 3:
+          (void)stream.Position();
+          (void)stream.Size();
+          break;
+        default:
+          stream.Seek(in.ConsumeIntegralInRange<Int64>(-20, 20), soCurrent);
+          break;
       }
     } catch (const EStreamError&) {  // EWriteError too
     } catch (const EOutOfMemory&) {
@@ -212,7 +230,8 @@ void StringLists(const std::string& content) {
   list.SetText(content);
   const std::vector<std::string> expected = Lines(content);
   FUZZ_CHECK(list.Count() == static_cast<Integer>(expected.size()), "line count of " + Quoted(content.substr(0, 80)));
-  for (Integer i = 0; i < list.Count(); ++i) FUZZ_CHECK(list[i] == expected[static_cast<size_t>(i)], "line " + std::to_string(i));
+  for (Integer i = 0; i < list.Count(); ++i)
+    FUZZ_CHECK(list[i] == expected[static_cast<size_t>(i)], "line " + std::to_string(i));
   TStringList again;
   again.SetText(list.Text());
   FUZZ_CHECK(again.Count() == list.Count(), "Text() read back");

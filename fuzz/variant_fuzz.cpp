@@ -14,9 +14,9 @@ using vyr::fuzz::Quoted;
 
 namespace {
 
-constexpr TVarType kTypes[] = {varEmpty,   varNull,    varSmallint, varInteger, varSingle, varDouble,
-                               varCurrency, varDate,   varOleStr,   varBoolean, varVariant, varShortInt,
-                               varByte,    varWord,    varLongWord, varInt64,   varString};
+constexpr TVarType kTypes[] = {varEmpty,    varNull, varSmallint, varInteger, varSingle,  varDouble,
+                               varCurrency, varDate, varOleStr,   varBoolean, varVariant, varShortInt,
+                               varByte,     varWord, varLongWord, varInt64,   varString};
 
 TVarType SomeType(FuzzedDataProvider& in) {
   return in.ConsumeBool() ? in.PickValueInArray(kTypes) : in.ConsumeIntegral<TVarType>();
@@ -27,13 +27,34 @@ TVarType SomeType(FuzzedDataProvider& in) {
 void UseScalar(const Variant& V) {
   std::ostringstream printed;
   printed << V;
-  try { (void)VarToStr(V); } catch (const EVariantError&) {}
-  try { (void)static_cast<Integer>(V); } catch (const EVariantError&) {}
-  try { (void)static_cast<Int64>(V); } catch (const EVariantError&) {}
-  try { (void)static_cast<Single>(V); } catch (const EVariantError&) {}
-  try { (void)static_cast<Double>(V); } catch (const EVariantError&) {}
-  try { (void)static_cast<Boolean>(V); } catch (const EVariantError&) {}
-  try { (void)static_cast<Currency>(V); } catch (const EVariantError&) {}
+  try {
+    (void)VarToStr(V);
+  } catch (const EVariantError&) {
+  }
+  try {
+    (void)static_cast<Integer>(V);
+  } catch (const EVariantError&) {
+  }
+  try {
+    (void)static_cast<Int64>(V);
+  } catch (const EVariantError&) {
+  }
+  try {
+    (void)static_cast<Single>(V);
+  } catch (const EVariantError&) {
+  }
+  try {
+    (void)static_cast<Double>(V);
+  } catch (const EVariantError&) {
+  }
+  try {
+    (void)static_cast<Boolean>(V);
+  } catch (const EVariantError&) {
+  }
+  try {
+    (void)static_cast<Currency>(V);
+  } catch (const EVariantError&) {
+  }
   (void)(V == V);
 }
 
@@ -141,7 +162,9 @@ void Arrays(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   FuzzedDataProvider in(Data, Size);
-  if (in.ConsumeBool()) TextConversions(in);
-  else Arrays(in);
+  if (in.ConsumeBool())
+    TextConversions(in);
+  else
+    Arrays(in);
   return 0;
 }

@@ -1,5 +1,9 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 #pragma once
+#include "vyrkestrum/foundation/errors.h"
+#include "vyrkestrum/foundation/globals.h"
+#include "vyrkestrum/foundation/tables.h"
+#include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/convert.h"
@@ -14,7 +18,3 @@
 #include "vyrkestrum/host/types.h"
 #include "vyrkestrum/host/uitypes.h"
 #include "vyrkestrum/host/variant.h"
-#include "vyrkestrum/vyrbase/errors.h"
-#include "vyrkestrum/vyrbase/globals.h"
-#include "vyrkestrum/vyrbase/tables.h"
-#include "vyrkestrum/vyrbase/types.h"

@@ -1,13 +1,13 @@
 // TColorArray: size, elements, filling, transforms, search and copying.
-#include "vyrkestrum/vyrcolors/color_array.h"
+#include "vyrkestrum/colours/color_array.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 #include "colours/color_math.h"
-#include "vyrkestrum/vyrbase/errors.h"
-#include "vyrkestrum/vyrcolors/color_models.h"
+#include "vyrkestrum/colours/color_models.h"
+#include "vyrkestrum/foundation/errors.h"
 
 namespace vyr {
 
@@ -16,8 +16,8 @@ namespace {
 constexpr Integer kInitialSize = 1000;
 
 // Both lists at NewSize entries, new ones black; raises Message when the memory is not there.
-void ResizeLists(const TComponent& Owner, std::vector<TColor>& Colors, std::vector<TColor>& Backup,
-                 Integer NewSize, const char* Message) {
+void ResizeLists(const TComponent& Owner, std::vector<TColor>& Colors, std::vector<TColor>& Backup, Integer NewSize,
+                 const char* Message) {
   try {
     if (NewSize > MaxColorArraySize) throw std::bad_alloc();
     Colors.resize(static_cast<size_t>(NewSize));
@@ -98,9 +98,8 @@ void TColorArray::FillByInterpolation(Integer Bands, std::span<const TColor> Key
     // With more key colours than entries a staircase step at 0 would reach below the first key.
     const Int64 k = std::clamp<Int64>(detail::Trunc(static_cast<Extended>((j - 1) * n) / s), 0, n - 1);
     const Extended f = static_cast<Extended>(j * n) / s - k;
-    FColors[static_cast<size_t>(i - 1)] =
-        InterpolateColor(KeyColors[static_cast<size_t>(k)], KeyColors[static_cast<size_t>(k + 1)],
-                         static_cast<Double>(f));
+    FColors[static_cast<size_t>(i - 1)] = InterpolateColor(
+        KeyColors[static_cast<size_t>(k)], KeyColors[static_cast<size_t>(k + 1)], static_cast<Double>(f));
   }
   Changed();
 }

@@ -7,10 +7,10 @@
 
 #include "host/native_file.h"
 #include "strings/number_readers.h"
+#include "vyrkestrum/colours/color_array.h"
+#include "vyrkestrum/colours/color_names.h"
+#include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/host/convert.h"
-#include "vyrkestrum/vyrbase/errors.h"
-#include "vyrkestrum/vyrcolors/color_array.h"
-#include "vyrkestrum/vyrcolors/color_names.h"
 
 namespace vyr {
 

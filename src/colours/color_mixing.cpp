@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "colours/color_math.h"
+#include "vyrkestrum/colours/color_models.h"
 #include "vyrkestrum/host/random.h"
-#include "vyrkestrum/vyrcolors/color_models.h"
 
 namespace vyr {
 
@@ -30,9 +30,7 @@ TColor MeanColor(TColor Color1, TColor Color2) { return InterpolateColor(Color1,
 
 TColor ReverseRGBColor(TColor Color) { return MakeColor(BlueOf(Color), GreenOf(Color), RedOf(Color)); }
 
-TColor InvertColor(TColor Color) {
-  return MakeColor(255 - RedOf(Color), 255 - GreenOf(Color), 255 - BlueOf(Color));
-}
+TColor InvertColor(TColor Color) { return MakeColor(255 - RedOf(Color), 255 - GreenOf(Color), 255 - BlueOf(Color)); }
 
 TColor AdjustColorIntSat(TColor Color, Double DeltaSat, Double DeltaInt) {
   Double h, s, i;
@@ -40,9 +38,7 @@ TColor AdjustColorIntSat(TColor Color, Double DeltaSat, Double DeltaInt) {
   return HSItoColor(h, detail::Clamp01(s + DeltaSat), detail::Clamp01(i + DeltaInt));
 }
 
-Integer RGBtoGray(Integer R, Integer G, Integer B) {
-  return detail::Round(0.30L * R + 0.59L * G + 0.11L * B);
-}
+Integer RGBtoGray(Integer R, Integer G, Integer B) { return detail::Round(0.30L * R + 0.59L * G + 0.11L * B); }
 
 TColor RGBtoGrayColor(Integer R, Integer G, Integer B) {
   const Integer gray = RGBtoGray(R, G, B);
@@ -51,9 +47,7 @@ TColor RGBtoGrayColor(Integer R, Integer G, Integer B) {
 
 Integer ColorToGray(TColor Color) { return RGBtoGray(RedOf(Color), GreenOf(Color), BlueOf(Color)); }
 
-TColor ColorToGrayColor(TColor Color) {
-  return RGBtoGrayColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
-}
+TColor ColorToGrayColor(TColor Color) { return RGBtoGrayColor(RedOf(Color), GreenOf(Color), BlueOf(Color)); }
 
 Double RGBColorDistance(TColor Color1, TColor Color2) {
   const Integer dr = RedOf(Color1) - RedOf(Color2);
@@ -85,17 +79,25 @@ TColor RandomColor(Byte RedLow, Byte RedHigh, Byte GreenLow, Byte GreenHigh, Byt
 TColor WavelengthToColor(Integer Wavelength, Double Gamma) {
   const Double w = Wavelength;
   Double r = 0, g = 0, b = 0;
-  if (Wavelength >= 380 && Wavelength < 440) r = (440 - w) / 60, b = 1;
-  else if (Wavelength >= 440 && Wavelength < 490) g = (w - 440) / 50, b = 1;
-  else if (Wavelength >= 490 && Wavelength < 510) g = 1, b = (510 - w) / 20;
-  else if (Wavelength >= 510 && Wavelength < 580) r = (w - 510) / 70, g = 1;
-  else if (Wavelength >= 580 && Wavelength < 645) r = 1, g = (645 - w) / 65;
-  else if (Wavelength >= 645 && Wavelength < 780) r = 1;
+  if (Wavelength >= 380 && Wavelength < 440)
+    r = (440 - w) / 60, b = 1;
+  else if (Wavelength >= 440 && Wavelength < 490)
+    g = (w - 440) / 50, b = 1;
+  else if (Wavelength >= 490 && Wavelength < 510)
+    g = 1, b = (510 - w) / 20;
+  else if (Wavelength >= 510 && Wavelength < 580)
+    r = (w - 510) / 70, g = 1;
+  else if (Wavelength >= 580 && Wavelength < 645)
+    r = 1, g = (645 - w) / 65;
+  else if (Wavelength >= 645 && Wavelength < 780)
+    r = 1;
 
   // The eye's sensitivity falls off towards both ends of the visible range.
   Double f = 1;
-  if (Wavelength > 700) f = 0.3 + 0.7 * (780 - w) / 80;
-  else if (Wavelength < 420) f = 0.3 + 0.7 * (w - 380) / 40;
+  if (Wavelength > 700)
+    f = 0.3 + 0.7 * (780 - w) / 80;
+  else if (Wavelength < 420)
+    f = 0.3 + 0.7 * (w - 380) / 40;
   if (f < 0) f = 0;
 
   const auto adjust = [f, Gamma](Double c) {

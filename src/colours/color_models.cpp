@@ -1,5 +1,5 @@
 // Conversions between RGB and the HSL, HSV, HSI, CMY and CMYK colour models.
-#include "vyrkestrum/vyrcolors/color_models.h"
+#include "vyrkestrum/colours/color_models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,12 +42,18 @@ struct Components {
 
 Components PlaceBySector(int Sector, Double C, Double X) {
   switch (Sector) {
-    case 0: return {C, X, 0};
-    case 1: return {X, C, 0};
-    case 2: return {0, C, X};
-    case 3: return {0, X, C};
-    case 4: return {X, 0, C};
-    default: return {C, 0, X};
+    case 0:
+      return {C, X, 0};
+    case 1:
+      return {X, C, 0};
+    case 2:
+      return {0, C, X};
+    case 3:
+      return {0, X, C};
+    case 4:
+      return {X, 0, C};
+    default:
+      return {C, 0, X};
   }
 }
 
@@ -72,9 +78,15 @@ Double HexagonalHue(const Extremes& E, Int64 R, Int64 G, Int64 B) {
   const auto delta = static_cast<Double>(E.Delta);
   Double h;
   switch (E.MaxIndex) {
-    case 0: h = static_cast<Double>(G - B) / delta; break;
-    case 1: h = static_cast<Double>(B - R) / delta + 2.0; break;
-    default: h = static_cast<Double>(R - G) / delta + 4.0; break;
+    case 0:
+      h = static_cast<Double>(G - B) / delta;
+      break;
+    case 1:
+      h = static_cast<Double>(B - R) / delta + 2.0;
+      break;
+    default:
+      h = static_cast<Double>(R - G) / delta + 4.0;
+      break;
   }
   h *= 60.0;
   return h < 0.0 ? h + 360.0 : h;
@@ -88,9 +100,12 @@ void RGBtoHSL(Integer R, Integer G, Integer B, Double& H, Double& S, Double& L) 
   const Double delta = max - min;
   H = 0.0;
   if (delta != 0.0) {
-    if (max == r) H = 6.0 * Frac(((g - b) / delta) / 6.0);
-    else if (max == g) H = (b - r) / delta + 2.0;
-    else H = (r - g) / delta + 4.0;
+    if (max == r)
+      H = 6.0 * Frac(((g - b) / delta) / 6.0);
+    else if (max == g)
+      H = (b - r) / delta + 2.0;
+    else
+      H = (r - g) / delta + 4.0;
   }
   H *= 60.0;
   if (H < 0.0) H += 360.0;
@@ -135,12 +150,24 @@ void HSVtoRGB(Double H, Double S, Double V, Integer& R, Integer& G, Integer& B) 
   const Double p = (1.0 - S) * V, q = (1.0 - S * f) * V, t = (1.0 - (1.0 - f) * S) * V;
   Double r, g, b;
   switch (i) {
-    case 0: r = V, g = t, b = p; break;
-    case 1: r = q, g = V, b = p; break;
-    case 2: r = p, g = V, b = t; break;
-    case 3: r = p, g = q, b = V; break;
-    case 4: r = t, g = p, b = V; break;
-    default: r = V, g = p, b = q; break;
+    case 0:
+      r = V, g = t, b = p;
+      break;
+    case 1:
+      r = q, g = V, b = p;
+      break;
+    case 2:
+      r = p, g = V, b = t;
+      break;
+    case 3:
+      r = p, g = q, b = V;
+      break;
+    case 4:
+      r = t, g = p, b = V;
+      break;
+    default:
+      r = V, g = p, b = q;
+      break;
   }
   R = Round(255.0 * r);
   G = Round(255.0 * g);

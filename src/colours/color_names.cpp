@@ -1,5 +1,5 @@
 // Colour names and the hexadecimal text form of colours.
-#include "vyrkestrum/vyrcolors/color_names.h"
+#include "vyrkestrum/colours/color_names.h"
 
 #include <array>
 

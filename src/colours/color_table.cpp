@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "colours/color_table.h"
-#include "vyrkestrum/vyrcolors/color_names.h"
+#include "vyrkestrum/colours/color_names.h"
 
 namespace vyr {
 
@@ -67,129 +67,478 @@ constexpr TColor AllVYRColors[466] = {
     0xD0E040, 0xFFF500, 0xEEE500, 0xCDC500, 0x8B8600, 0xEE82EE, 0x9020D0, 0x963EFF,  // 440
     0x8C3AEE, 0x7832CD, 0x52228B, 0x808080, 0x008000, 0x000080, 0x800080, 0xB3DEF5,  // 448
     0xBAE7FF, 0xAED8EE, 0x96BACD, 0x667E8B, 0xF5F5F5, 0x00FFFF, 0x00EEEE, 0x00CDCD,  // 456
-    0x008B8B, 0x32CD9A,  // 464
+    0x008B8B, 0x32CD9A,                                                              // 464
 };
 
 namespace detail {
 
 constexpr std::string_view kColorNames[kColorTableSize] = {
-    "Black", "Maroon", "Green", "Olive",  // 0
-    "Navy", "Purple", "Teal", "Gray",  // 4
-    "Silver", "Red", "Lime", "Yellow",  // 8
-    "Blue", "Fuchsia", "Aqua", "White",  // 12
-    "MoneyGreen", "Cream", "MedGray", "AliceBlue",  // 16
-    "AntiqueWhite", "AntiqueWhite1", "AntiqueWhite2", "AntiqueWhite3",  // 20
-    "AntiqueWhite4", "Aquamarine", "Aquamarine1", "Aquamarine2",  // 24
-    "Aquamarine3", "Aquamarine4", "Azure", "Azure1",  // 28
-    "Azure2", "Azure3", "Azure4", "Beige",  // 32
-    "Bisque", "Bisque1", "Bisque2", "Bisque3",  // 36
-    "Bisque4", "BlanchedAlmond", "Blue1", "Blue2",  // 40
-    "Blue3", "Blue4", "BlueViolet", "Bronze",  // 44
-    "Brown", "Brown1", "Brown2", "Brown3",  // 48
-    "Brown4", "BurlyWood", "BurlyWood1", "BurlyWood2",  // 52
-    "BurlyWood3", "BurlyWood4", "CadetBlue", "CadetBlue1",  // 56
-    "CadetBlue2", "CadetBlue3", "CadetBlue4", "Carbon",  // 60
-    "Chartreuse", "Chartreuse1", "Chartreuse2", "Chartreuse3",  // 64
-    "Chartreuse4", "Chocolate", "Chocolate1", "Chocolate2",  // 68
-    "Chocolate3", "Chocolate4", "Coral", "Coral1",  // 72
-    "Coral2", "Coral3", "Coral4", "CornflowerBlue",  // 76
-    "CornSilk", "CornSilk1", "CornSilk2", "CornSilk3",  // 80
-    "CornSilk4", "Crimson", "Cyan", "Cyan1",  // 84
-    "Cyan2", "Cyan3", "Cyan4", "DarkBlue",  // 88
-    "DarkCyan", "DarkGoldenRod", "DarkGoldenRod1", "DarkGoldenRod2",  // 92
-    "DarkGoldenRod3", "DarkGoldenRod4", "DarkGray", "DarkGreen",  // 96
-    "DarkKhaki", "DarkMagenta", "DarkOliveGreen", "DarkOliveGreen1",  // 100
-    "DarkOliveGreen2", "DarkOliveGreen3", "DarkOliveGreen4", "DarkOrange",  // 104
-    "DarkOrange1", "DarkOrange2", "DarkOrange3", "DarkOrange4",  // 108
-    "DarkOrchid", "DarkOrchid1", "DarkOrchid2", "DarkOrchid3",  // 112
-    "DarkOrchid4", "DarkRed", "DarkSalmon", "DarkSeaGreen",  // 116
-    "DarkSeaGreen1", "DarkSeaGreen2", "DarkSeaGreen3", "DarkSeaGreen4",  // 120
-    "DarkSlateBlue", "DarkSlateGray", "DarkSlateGray1", "DarkSlateGray2",  // 124
-    "DarkSlateGray3", "DarkSlateGray4", "DarkTurquoise", "DarkViolet",  // 128
-    "DeepPink", "DeepPink1", "DeepPink2", "DeepPink3",  // 132
-    "DeepPink4", "DeepSkyBlue", "DeepSkyBlue1", "DeepSkyBlue2",  // 136
-    "DeepSkyBlue3", "DeepSkyBlue4", "DimGray", "DodgerBlue",  // 140
-    "DodgerBlue1", "DodgerBlue2", "DodgerBlue3", "DodgerBlue4",  // 144
-    "FireBrick", "FireBrick1", "FireBrick2", "FireBrick3",  // 148
-    "FireBrick4", "FloralWhite", "ForestGreen", "Gainsboro",  // 152
-    "GhostWhite", "Gold", "Gold1", "Gold2",  // 156
-    "Gold3", "Gold4", "GoldenRod", "GoldenRod1",  // 160
-    "GoldenRod2", "GoldenRod3", "GoldenRod4", "Green1",  // 164
-    "Green2", "Green3", "Green4", "GreenYellow",  // 168
-    "HoneyDew", "HoneyDew1", "HoneyDew2", "HoneyDew3",  // 172
-    "HoneyDew4", "HotPink", "HotPink1", "HotPink2",  // 176
-    "HotPink3", "HotPink4", "IndianRed", "IndianRed1",  // 180
-    "IndianRed2", "IndianRed3", "IndianRed4", "Indigo",  // 184
-    "Ivory", "Ivory1", "Ivory2", "Ivory3",  // 188
-    "Ivory4", "Khaki", "Khaki1", "Khaki2",  // 192
-    "Khaki3", "Khaki4", "Lavender", "LavenderBlush",  // 196
-    "LavenderBlush1", "LavenderBlush2", "LavenderBlush3", "LavenderBlush4",  // 200
-    "LawnGreen", "LemonChiffon", "LemonChiffon1", "LemonChiffon2",  // 204
-    "LemonChiffon3", "LemonChiffon4", "LightBlue", "LightBlue1",  // 208
-    "LightBlue2", "LightBlue3", "LightBlue4", "LightCoral",  // 212
-    "LightCyan", "LightCyan1", "LightCyan2", "LightCyan3",  // 216
-    "LightCyan4", "LightGoldenRod", "LightGoldenRod1", "LightGoldenRod2",  // 220
-    "LightGoldenRod3", "LightGoldenRod4", "LightGoldenRodYellow", "LightGray",  // 224
-    "LightGreen", "LightPink", "LightPink1", "LightPink2",  // 228
-    "LightPink3", "LightPink4", "LightSalmon", "LightSalmon1",  // 232
-    "LightSalmon2", "LightSalmon3", "LightSalmon4", "LightSeaGreen",  // 236
-    "LightSkyBlue", "LightSkyBlue1", "LightSkyBlue2", "LightSkyBlue3",  // 240
-    "LightSkyBlue4", "LightSlateBlue", "LightSlateGray", "LightSteelBlue",  // 244
-    "LightSteelBlue1", "LightSteelBlue2", "LightSteelBlue3", "LightSteelBlue4",  // 248
-    "LightYellow", "LightYellow1", "LightYellow2", "LightYellow3",  // 252
-    "LightYellow4", "LimeGreen", "Linen", "Magenta",  // 256
-    "Magenta1", "Magenta2", "Magenta3", "Magenta4",  // 260
-    "Maroon1", "Maroon2", "Maroon3", "Maroon4",  // 264
-    "MediumAquamarine", "MediumBlue", "MediumOrchid", "MediumOrchid1",  // 268
-    "MediumOrchid2", "MediumOrchid3", "MediumOrchid4", "MediumPurple",  // 272
-    "MediumPurple1", "MediumPurple2", "MediumPurple3", "MediumPurple4",  // 276
-    "MediumSeaGreen", "MediumSlateBlue", "MediumSpringGreen", "MediumTurquoise",  // 280
-    "MediumVioletRed", "MidnightBlue", "MintCream", "MistyRose",  // 284
-    "MistyRose1", "MistyRose2", "MistyRose3", "MistyRose4",  // 288
-    "Moccasin", "NavajoWhite", "NavajoWhite1", "NavajoWhite2",  // 292
-    "NavajoWhite3", "NavajoWhite4", "NavyBlue", "OldLace",  // 296
-    "OliveDrab", "OliveDrab1", "OliveDrab2", "OliveDrab3",  // 300
-    "OliveDrab4", "Orange", "Orange1", "Orange2",  // 304
-    "Orange3", "Orange4", "OrangeRed", "OrangeRed1",  // 308
-    "OrangeRed2", "OrangeRed3", "OrangeRed4", "Orchid",  // 312
-    "Orchid1", "Orchid2", "Orchid3", "Orchid4",  // 316
-    "PaleGoldenRod", "PaleGreen", "PaleGreen1", "PaleGreen2",  // 320
-    "PaleGreen3", "PaleGreen4", "PaleTurquoise", "PaleTurquoise1",  // 324
-    "PaleTurquoise2", "PaleTurquoise3", "PaleTurquoise4", "PaleVioletRed",  // 328
-    "PaleVioletRed1", "PaleVioletRed2", "PaleVioletRed3", "PaleVioletRed4",  // 332
-    "PapayaWhip", "PeachPuff", "PeachPuff1", "PeachPuff2",  // 336
-    "PeachPuff3", "PeachPuff4", "Peru", "Pink",  // 340
-    "Pink1", "Pink2", "Pink3", "Pink4",  // 344
-    "Plum", "Plum1", "Plum2", "Plum3",  // 348
-    "Plum4", "PowderBlue", "Purple1", "Purple2",  // 352
-    "Purple3", "Purple4", "RebeccaPurple", "Red1",  // 356
-    "Red2", "Red3", "Red4", "RosyBrown",  // 360
-    "RosyBrown1", "RosyBrown2", "RosyBrown3", "RosyBrown4",  // 364
-    "RoyalBlue", "RoyalBlue1", "RoyalBlue2", "RoyalBlue3",  // 368
-    "RoyalBlue4", "SaddleBrown", "Salmon", "Salmon1",  // 372
-    "Salmon2", "Salmon3", "Salmon4", "SandyBrown",  // 376
-    "SeaGreen", "SeaGreen1", "SeaGreen2", "SeaGreen3",  // 380
-    "SeaGreen4", "SeaShell", "SeaShell1", "SeaShell2",  // 384
-    "SeaShell3", "SeaShell4", "Sienna", "Sienna1",  // 388
-    "Sienna2", "Sienna3", "Sienna4", "SkyBlue",  // 392
-    "SkyBlue1", "SkyBlue2", "SkyBlue3", "SkyBlue4",  // 396
-    "SlateBlue", "SlateBlue1", "SlateBlue2", "SlateBlue3",  // 400
-    "SlateBlue4", "SlateGray", "SlateGray1", "SlateGray2",  // 404
-    "SlateGray3", "SlateGray4", "Snow", "Snow1",  // 408
-    "Snow2", "Snow3", "Snow4", "SpringGreen",  // 412
-    "SpringGreen1", "SpringGreen2", "SpringGreen3", "SpringGreen4",  // 416
-    "SteelBlue", "SteelBlue1", "SteelBlue2", "SteelBlue3",  // 420
-    "SteelBlue4", "Tan", "Tan1", "Tan2",  // 424
-    "Tan3", "Tan4", "Thistle", "Thistle1",  // 428
-    "Thistle2", "Thistle3", "Thistle4", "Tomato",  // 432
-    "Tomato1", "Tomato2", "Tomato3", "Tomato4",  // 436
-    "Turquoise", "Turquoise1", "Turquoise2", "Turquoise3",  // 440
-    "Turquoise4", "Violet", "VioletRed", "VioletRed1",  // 444
-    "VioletRed2", "VioletRed3", "VioletRed4", "WebGray",  // 448
-    "WebGreen", "WebMaroon", "WebPurple", "Wheat",  // 452
-    "Wheat1", "Wheat2", "Wheat3", "Wheat4",  // 456
-    "WhiteSmoke", "Yellow1", "Yellow2", "Yellow3",  // 460
-    "Yellow4", "YellowGreen",  // 464
+    "Black",
+    "Maroon",
+    "Green",
+    "Olive",  // 0
+    "Navy",
+    "Purple",
+    "Teal",
+    "Gray",  // 4
+    "Silver",
+    "Red",
+    "Lime",
+    "Yellow",  // 8
+    "Blue",
+    "Fuchsia",
+    "Aqua",
+    "White",  // 12
+    "MoneyGreen",
+    "Cream",
+    "MedGray",
+    "AliceBlue",  // 16
+    "AntiqueWhite",
+    "AntiqueWhite1",
+    "AntiqueWhite2",
+    "AntiqueWhite3",  // 20
+    "AntiqueWhite4",
+    "Aquamarine",
+    "Aquamarine1",
+    "Aquamarine2",  // 24
+    "Aquamarine3",
+    "Aquamarine4",
+    "Azure",
+    "Azure1",  // 28
+    "Azure2",
+    "Azure3",
+    "Azure4",
+    "Beige",  // 32
+    "Bisque",
+    "Bisque1",
+    "Bisque2",
+    "Bisque3",  // 36
+    "Bisque4",
+    "BlanchedAlmond",
+    "Blue1",
+    "Blue2",  // 40
+    "Blue3",
+    "Blue4",
+    "BlueViolet",
+    "Bronze",  // 44
+    "Brown",
+    "Brown1",
+    "Brown2",
+    "Brown3",  // 48
+    "Brown4",
+    "BurlyWood",
+    "BurlyWood1",
+    "BurlyWood2",  // 52
+    "BurlyWood3",
+    "BurlyWood4",
+    "CadetBlue",
+    "CadetBlue1",  // 56
+    "CadetBlue2",
+    "CadetBlue3",
+    "CadetBlue4",
+    "Carbon",  // 60
+    "Chartreuse",
+    "Chartreuse1",
+    "Chartreuse2",
+    "Chartreuse3",  // 64
+    "Chartreuse4",
+    "Chocolate",
+    "Chocolate1",
+    "Chocolate2",  // 68
+    "Chocolate3",
+    "Chocolate4",
+    "Coral",
+    "Coral1",  // 72
+    "Coral2",
+    "Coral3",
+    "Coral4",
+    "CornflowerBlue",  // 76
+    "CornSilk",
+    "CornSilk1",
+    "CornSilk2",
+    "CornSilk3",  // 80
+    "CornSilk4",
+    "Crimson",
+    "Cyan",
+    "Cyan1",  // 84
+    "Cyan2",
+    "Cyan3",
+    "Cyan4",
+    "DarkBlue",  // 88
+    "DarkCyan",
+    "DarkGoldenRod",
+    "DarkGoldenRod1",
+    "DarkGoldenRod2",  // 92
+    "DarkGoldenRod3",
+    "DarkGoldenRod4",
+    "DarkGray",
+    "DarkGreen",  // 96
+    "DarkKhaki",
+    "DarkMagenta",
+    "DarkOliveGreen",
+    "DarkOliveGreen1",  // 100
+    "DarkOliveGreen2",
+    "DarkOliveGreen3",
+    "DarkOliveGreen4",
+    "DarkOrange",  // 104
+    "DarkOrange1",
+    "DarkOrange2",
+    "DarkOrange3",
+    "DarkOrange4",  // 108
+    "DarkOrchid",
+    "DarkOrchid1",
+    "DarkOrchid2",
+    "DarkOrchid3",  // 112
+    "DarkOrchid4",
+    "DarkRed",
+    "DarkSalmon",
+    "DarkSeaGreen",  // 116
+    "DarkSeaGreen1",
+    "DarkSeaGreen2",
+    "DarkSeaGreen3",
+    "DarkSeaGreen4",  // 120
+    "DarkSlateBlue",
+    "DarkSlateGray",
+    "DarkSlateGray1",
+    "DarkSlateGray2",  // 124
+    "DarkSlateGray3",
+    "DarkSlateGray4",
+    "DarkTurquoise",
+    "DarkViolet",  // 128
+    "DeepPink",
+    "DeepPink1",
+    "DeepPink2",
+    "DeepPink3",  // 132
+    "DeepPink4",
+    "DeepSkyBlue",
+    "DeepSkyBlue1",
+    "DeepSkyBlue2",  // 136
+    "DeepSkyBlue3",
+    "DeepSkyBlue4",
+    "DimGray",
+    "DodgerBlue",  // 140
+    "DodgerBlue1",
+    "DodgerBlue2",
+    "DodgerBlue3",
+    "DodgerBlue4",  // 144
+    "FireBrick",
+    "FireBrick1",
+    "FireBrick2",
+    "FireBrick3",  // 148
+    "FireBrick4",
+    "FloralWhite",
+    "ForestGreen",
+    "Gainsboro",  // 152
+    "GhostWhite",
+    "Gold",
+    "Gold1",
+    "Gold2",  // 156
+    "Gold3",
+    "Gold4",
+    "GoldenRod",
+    "GoldenRod1",  // 160
+    "GoldenRod2",
+    "GoldenRod3",
+    "GoldenRod4",
+    "Green1",  // 164
+    "Green2",
+    "Green3",
+    "Green4",
+    "GreenYellow",  // 168
+    "HoneyDew",
+    "HoneyDew1",
+    "HoneyDew2",
+    "HoneyDew3",  // 172
+    "HoneyDew4",
+    "HotPink",
+    "HotPink1",
+    "HotPink2",  // 176
+    "HotPink3",
+    "HotPink4",
+    "IndianRed",
+    "IndianRed1",  // 180
+    "IndianRed2",
+    "IndianRed3",
+    "IndianRed4",
+    "Indigo",  // 184
+    "Ivory",
+    "Ivory1",
+    "Ivory2",
+    "Ivory3",  // 188
+    "Ivory4",
+    "Khaki",
+    "Khaki1",
+    "Khaki2",  // 192
+    "Khaki3",
+    "Khaki4",
+    "Lavender",
+    "LavenderBlush",  // 196
+    "LavenderBlush1",
+    "LavenderBlush2",
+    "LavenderBlush3",
+    "LavenderBlush4",  // 200
+    "LawnGreen",
+    "LemonChiffon",
+    "LemonChiffon1",
+    "LemonChiffon2",  // 204
+    "LemonChiffon3",
+    "LemonChiffon4",
+    "LightBlue",
+    "LightBlue1",  // 208
+    "LightBlue2",
+    "LightBlue3",
+    "LightBlue4",
+    "LightCoral",  // 212
+    "LightCyan",
+    "LightCyan1",
+    "LightCyan2",
+    "LightCyan3",  // 216
+    "LightCyan4",
+    "LightGoldenRod",
+    "LightGoldenRod1",
+    "LightGoldenRod2",  // 220
+    "LightGoldenRod3",
+    "LightGoldenRod4",
+    "LightGoldenRodYellow",
+    "LightGray",  // 224
+    "LightGreen",
+    "LightPink",
+    "LightPink1",
+    "LightPink2",  // 228
+    "LightPink3",
+    "LightPink4",
+    "LightSalmon",
+    "LightSalmon1",  // 232
+    "LightSalmon2",
+    "LightSalmon3",
+    "LightSalmon4",
+    "LightSeaGreen",  // 236
+    "LightSkyBlue",
+    "LightSkyBlue1",
+    "LightSkyBlue2",
+    "LightSkyBlue3",  // 240
+    "LightSkyBlue4",
+    "LightSlateBlue",
+    "LightSlateGray",
+    "LightSteelBlue",  // 244
+    "LightSteelBlue1",
+    "LightSteelBlue2",
+    "LightSteelBlue3",
+    "LightSteelBlue4",  // 248
+    "LightYellow",
+    "LightYellow1",
+    "LightYellow2",
+    "LightYellow3",  // 252
+    "LightYellow4",
+    "LimeGreen",
+    "Linen",
+    "Magenta",  // 256
+    "Magenta1",
+    "Magenta2",
+    "Magenta3",
+    "Magenta4",  // 260
+    "Maroon1",
+    "Maroon2",
+    "Maroon3",
+    "Maroon4",  // 264
+    "MediumAquamarine",
+    "MediumBlue",
+    "MediumOrchid",
+    "MediumOrchid1",  // 268
+    "MediumOrchid2",
+    "MediumOrchid3",
+    "MediumOrchid4",
+    "MediumPurple",  // 272
+    "MediumPurple1",
+    "MediumPurple2",
+    "MediumPurple3",
+    "MediumPurple4",  // 276
+    "MediumSeaGreen",
+    "MediumSlateBlue",
+    "MediumSpringGreen",
+    "MediumTurquoise",  // 280
+    "MediumVioletRed",
+    "MidnightBlue",
+    "MintCream",
+    "MistyRose",  // 284
+    "MistyRose1",
+    "MistyRose2",
+    "MistyRose3",
+    "MistyRose4",  // 288
+    "Moccasin",
+    "NavajoWhite",
+    "NavajoWhite1",
+    "NavajoWhite2",  // 292
+    "NavajoWhite3",
+    "NavajoWhite4",
+    "NavyBlue",
+    "OldLace",  // 296
+    "OliveDrab",
+    "OliveDrab1",
+    "OliveDrab2",
+    "OliveDrab3",  // 300
+    "OliveDrab4",
+    "Orange",
+    "Orange1",
+    "Orange2",  // 304
+    "Orange3",
+    "Orange4",
+    "OrangeRed",
+    "OrangeRed1",  // 308
+    "OrangeRed2",
+    "OrangeRed3",
+    "OrangeRed4",
+    "Orchid",  // 312
+    "Orchid1",
+    "Orchid2",
+    "Orchid3",
+    "Orchid4",  // 316
+    "PaleGoldenRod",
+    "PaleGreen",
+    "PaleGreen1",
+    "PaleGreen2",  // 320
+    "PaleGreen3",
+    "PaleGreen4",
+    "PaleTurquoise",
+    "PaleTurquoise1",  // 324
+    "PaleTurquoise2",
+    "PaleTurquoise3",
+    "PaleTurquoise4",
+    "PaleVioletRed",  // 328
+    "PaleVioletRed1",
+    "PaleVioletRed2",
+    "PaleVioletRed3",
+    "PaleVioletRed4",  // 332
+    "PapayaWhip",
+    "PeachPuff",
+    "PeachPuff1",
+    "PeachPuff2",  // 336
+    "PeachPuff3",
+    "PeachPuff4",
+    "Peru",
+    "Pink",  // 340
+    "Pink1",
+    "Pink2",
+    "Pink3",
+    "Pink4",  // 344
+    "Plum",
+    "Plum1",
+    "Plum2",
+    "Plum3",  // 348
+    "Plum4",
+    "PowderBlue",
+    "Purple1",
+    "Purple2",  // 352
+    "Purple3",
+    "Purple4",
+    "RebeccaPurple",
+    "Red1",  // 356
+    "Red2",
+    "Red3",
+    "Red4",
+    "RosyBrown",  // 360
+    "RosyBrown1",
+    "RosyBrown2",
+    "RosyBrown3",
+    "RosyBrown4",  // 364
+    "RoyalBlue",
+    "RoyalBlue1",
+    "RoyalBlue2",
+    "RoyalBlue3",  // 368
+    "RoyalBlue4",
+    "SaddleBrown",
+    "Salmon",
+    "Salmon1",  // 372
+    "Salmon2",
+    "Salmon3",
+    "Salmon4",
+    "SandyBrown",  // 376
+    "SeaGreen",
+    "SeaGreen1",
+    "SeaGreen2",
+    "SeaGreen3",  // 380
+    "SeaGreen4",
+    "SeaShell",
+    "SeaShell1",
+    "SeaShell2",  // 384
+    "SeaShell3",
+    "SeaShell4",
+    "Sienna",
+    "Sienna1",  // 388
+    "Sienna2",
+    "Sienna3",
+    "Sienna4",
+    "SkyBlue",  // 392
+    "SkyBlue1",
+    "SkyBlue2",
+    "SkyBlue3",
+    "SkyBlue4",  // 396
+    "SlateBlue",
+    "SlateBlue1",
+    "SlateBlue2",
+    "SlateBlue3",  // 400
+    "SlateBlue4",
+    "SlateGray",
+    "SlateGray1",
+    "SlateGray2",  // 404
+    "SlateGray3",
+    "SlateGray4",
+    "Snow",
+    "Snow1",  // 408
+    "Snow2",
+    "Snow3",
+    "Snow4",
+    "SpringGreen",  // 412
+    "SpringGreen1",
+    "SpringGreen2",
+    "SpringGreen3",
+    "SpringGreen4",  // 416
+    "SteelBlue",
+    "SteelBlue1",
+    "SteelBlue2",
+    "SteelBlue3",  // 420
+    "SteelBlue4",
+    "Tan",
+    "Tan1",
+    "Tan2",  // 424
+    "Tan3",
+    "Tan4",
+    "Thistle",
+    "Thistle1",  // 428
+    "Thistle2",
+    "Thistle3",
+    "Thistle4",
+    "Tomato",  // 432
+    "Tomato1",
+    "Tomato2",
+    "Tomato3",
+    "Tomato4",  // 436
+    "Turquoise",
+    "Turquoise1",
+    "Turquoise2",
+    "Turquoise3",  // 440
+    "Turquoise4",
+    "Violet",
+    "VioletRed",
+    "VioletRed1",  // 444
+    "VioletRed2",
+    "VioletRed3",
+    "VioletRed4",
+    "WebGray",  // 448
+    "WebGreen",
+    "WebMaroon",
+    "WebPurple",
+    "Wheat",  // 452
+    "Wheat1",
+    "Wheat2",
+    "Wheat3",
+    "Wheat4",  // 456
+    "WhiteSmoke",
+    "Yellow1",
+    "Yellow2",
+    "Yellow3",  // 460
+    "Yellow4",
+    "YellowGreen",  // 464
 };
 
 namespace {
@@ -205,72 +554,203 @@ consteval TColor Named(std::string_view Name) {
 }  // namespace detail
 
 constexpr TColor X11Colors[145] = {
-    detail::Named("AliceBlue"), detail::Named("AntiqueWhite"), detail::Named("Aqua"),
-    detail::Named("Aquamarine"), detail::Named("Azure"), detail::Named("Beige"),
-    detail::Named("Bisque"), detail::Named("Black"), detail::Named("BlanchedAlmond"),
-    detail::Named("Blue"), detail::Named("BlueViolet"), detail::Named("Brown"),
-    detail::Named("BurlyWood"), detail::Named("CadetBlue"), detail::Named("Chartreuse"),
-    detail::Named("Chocolate"), detail::Named("Coral"), detail::Named("CornflowerBlue"),
-    detail::Named("CornSilk"), detail::Named("Crimson"), detail::Named("Cyan"),
-    detail::Named("DarkBlue"), detail::Named("DarkCyan"), detail::Named("DarkGoldenRod"),
-    detail::Named("DarkGray"), detail::Named("DarkGreen"), detail::Named("DarkKhaki"),
-    detail::Named("DarkMagenta"), detail::Named("DarkOliveGreen"), detail::Named("DarkOrange"),
-    detail::Named("DarkOrchid"), detail::Named("DarkRed"), detail::Named("DarkSalmon"),
-    detail::Named("DarkSeaGreen"), detail::Named("DarkSlateBlue"),
-    detail::Named("DarkSlateGray"), detail::Named("DarkTurquoise"), detail::Named("DarkViolet"),
-    detail::Named("DeepPink"), detail::Named("DeepSkyBlue"), detail::Named("DimGray"),
-    detail::Named("DodgerBlue"), detail::Named("FireBrick"), detail::Named("FloralWhite"),
-    detail::Named("ForestGreen"), detail::Named("Fuchsia"), detail::Named("Gainsboro"),
-    detail::Named("GhostWhite"), detail::Named("Gold"), detail::Named("GoldenRod"),
-    detail::Named("Gray"), detail::Named("Green"), detail::Named("GreenYellow"),
-    detail::Named("HoneyDew"), detail::Named("HotPink"), detail::Named("IndianRed"),
-    detail::Named("Indigo"), detail::Named("Ivory"), detail::Named("Khaki"),
-    detail::Named("Lavender"), detail::Named("LavenderBlush"), detail::Named("LawnGreen"),
-    detail::Named("LemonChiffon"), detail::Named("LightBlue"), detail::Named("LightCoral"),
-    detail::Named("LightCyan"), detail::Named("LightGoldenRod"), detail::Named("LightGray"),
-    detail::Named("LightGreen"), detail::Named("LightPink"), detail::Named("LightSalmon"),
-    detail::Named("LightSeaGreen"), detail::Named("LightSkyBlue"),
-    detail::Named("LightSlateBlue"), detail::Named("LightSlateGray"),
-    detail::Named("LightSteelBlue"), detail::Named("LightYellow"), detail::Named("Lime"),
-    detail::Named("LimeGreen"), detail::Named("Linen"), detail::Named("Magenta"),
-    detail::Named("Maroon"), detail::Named("MediumAquamarine"), detail::Named("MediumBlue"),
-    detail::Named("MediumOrchid"), detail::Named("MediumPurple"),
-    detail::Named("MediumSeaGreen"), detail::Named("MediumSlateBlue"),
-    detail::Named("MediumSpringGreen"), detail::Named("MediumTurquoise"),
-    detail::Named("MediumVioletRed"), detail::Named("MidnightBlue"), detail::Named("MintCream"),
-    detail::Named("MistyRose"), detail::Named("Moccasin"), detail::Named("NavajoWhite"),
-    detail::Named("Navy"), detail::Named("OldLace"), detail::Named("Olive"),
-    detail::Named("OliveDrab"), detail::Named("Orange"), detail::Named("OrangeRed"),
-    detail::Named("Orchid"), detail::Named("PaleGoldenRod"), detail::Named("PaleGreen"),
-    detail::Named("PaleTurquoise"), detail::Named("PaleVioletRed"), detail::Named("PapayaWhip"),
-    detail::Named("PeachPuff"), detail::Named("Peru"), detail::Named("Pink"),
-    detail::Named("Plum"), detail::Named("PowderBlue"), detail::Named("Purple"),
-    detail::Named("RebeccaPurple"), detail::Named("Red"), detail::Named("RosyBrown"),
-    detail::Named("RoyalBlue"), detail::Named("SaddleBrown"), detail::Named("Salmon"),
-    detail::Named("SandyBrown"), detail::Named("SeaGreen"), detail::Named("SeaShell"),
-    detail::Named("Sienna"), detail::Named("Silver"), detail::Named("SkyBlue"),
-    detail::Named("SlateBlue"), detail::Named("SlateGray"), detail::Named("Snow"),
-    detail::Named("SpringGreen"), detail::Named("SteelBlue"), detail::Named("Tan"),
-    detail::Named("Thistle"), detail::Named("Tomato"), detail::Named("Turquoise"),
-    detail::Named("Violet"), detail::Named("WebGray"), detail::Named("WebGreen"),
-    detail::Named("WebMaroon"), detail::Named("WebPurple"), detail::Named("Wheat"),
-    detail::Named("White"), detail::Named("WhiteSmoke"), detail::Named("Yellow"),
+    detail::Named("AliceBlue"),
+    detail::Named("AntiqueWhite"),
+    detail::Named("Aqua"),
+    detail::Named("Aquamarine"),
+    detail::Named("Azure"),
+    detail::Named("Beige"),
+    detail::Named("Bisque"),
+    detail::Named("Black"),
+    detail::Named("BlanchedAlmond"),
+    detail::Named("Blue"),
+    detail::Named("BlueViolet"),
+    detail::Named("Brown"),
+    detail::Named("BurlyWood"),
+    detail::Named("CadetBlue"),
+    detail::Named("Chartreuse"),
+    detail::Named("Chocolate"),
+    detail::Named("Coral"),
+    detail::Named("CornflowerBlue"),
+    detail::Named("CornSilk"),
+    detail::Named("Crimson"),
+    detail::Named("Cyan"),
+    detail::Named("DarkBlue"),
+    detail::Named("DarkCyan"),
+    detail::Named("DarkGoldenRod"),
+    detail::Named("DarkGray"),
+    detail::Named("DarkGreen"),
+    detail::Named("DarkKhaki"),
+    detail::Named("DarkMagenta"),
+    detail::Named("DarkOliveGreen"),
+    detail::Named("DarkOrange"),
+    detail::Named("DarkOrchid"),
+    detail::Named("DarkRed"),
+    detail::Named("DarkSalmon"),
+    detail::Named("DarkSeaGreen"),
+    detail::Named("DarkSlateBlue"),
+    detail::Named("DarkSlateGray"),
+    detail::Named("DarkTurquoise"),
+    detail::Named("DarkViolet"),
+    detail::Named("DeepPink"),
+    detail::Named("DeepSkyBlue"),
+    detail::Named("DimGray"),
+    detail::Named("DodgerBlue"),
+    detail::Named("FireBrick"),
+    detail::Named("FloralWhite"),
+    detail::Named("ForestGreen"),
+    detail::Named("Fuchsia"),
+    detail::Named("Gainsboro"),
+    detail::Named("GhostWhite"),
+    detail::Named("Gold"),
+    detail::Named("GoldenRod"),
+    detail::Named("Gray"),
+    detail::Named("Green"),
+    detail::Named("GreenYellow"),
+    detail::Named("HoneyDew"),
+    detail::Named("HotPink"),
+    detail::Named("IndianRed"),
+    detail::Named("Indigo"),
+    detail::Named("Ivory"),
+    detail::Named("Khaki"),
+    detail::Named("Lavender"),
+    detail::Named("LavenderBlush"),
+    detail::Named("LawnGreen"),
+    detail::Named("LemonChiffon"),
+    detail::Named("LightBlue"),
+    detail::Named("LightCoral"),
+    detail::Named("LightCyan"),
+    detail::Named("LightGoldenRod"),
+    detail::Named("LightGray"),
+    detail::Named("LightGreen"),
+    detail::Named("LightPink"),
+    detail::Named("LightSalmon"),
+    detail::Named("LightSeaGreen"),
+    detail::Named("LightSkyBlue"),
+    detail::Named("LightSlateBlue"),
+    detail::Named("LightSlateGray"),
+    detail::Named("LightSteelBlue"),
+    detail::Named("LightYellow"),
+    detail::Named("Lime"),
+    detail::Named("LimeGreen"),
+    detail::Named("Linen"),
+    detail::Named("Magenta"),
+    detail::Named("Maroon"),
+    detail::Named("MediumAquamarine"),
+    detail::Named("MediumBlue"),
+    detail::Named("MediumOrchid"),
+    detail::Named("MediumPurple"),
+    detail::Named("MediumSeaGreen"),
+    detail::Named("MediumSlateBlue"),
+    detail::Named("MediumSpringGreen"),
+    detail::Named("MediumTurquoise"),
+    detail::Named("MediumVioletRed"),
+    detail::Named("MidnightBlue"),
+    detail::Named("MintCream"),
+    detail::Named("MistyRose"),
+    detail::Named("Moccasin"),
+    detail::Named("NavajoWhite"),
+    detail::Named("Navy"),
+    detail::Named("OldLace"),
+    detail::Named("Olive"),
+    detail::Named("OliveDrab"),
+    detail::Named("Orange"),
+    detail::Named("OrangeRed"),
+    detail::Named("Orchid"),
+    detail::Named("PaleGoldenRod"),
+    detail::Named("PaleGreen"),
+    detail::Named("PaleTurquoise"),
+    detail::Named("PaleVioletRed"),
+    detail::Named("PapayaWhip"),
+    detail::Named("PeachPuff"),
+    detail::Named("Peru"),
+    detail::Named("Pink"),
+    detail::Named("Plum"),
+    detail::Named("PowderBlue"),
+    detail::Named("Purple"),
+    detail::Named("RebeccaPurple"),
+    detail::Named("Red"),
+    detail::Named("RosyBrown"),
+    detail::Named("RoyalBlue"),
+    detail::Named("SaddleBrown"),
+    detail::Named("Salmon"),
+    detail::Named("SandyBrown"),
+    detail::Named("SeaGreen"),
+    detail::Named("SeaShell"),
+    detail::Named("Sienna"),
+    detail::Named("Silver"),
+    detail::Named("SkyBlue"),
+    detail::Named("SlateBlue"),
+    detail::Named("SlateGray"),
+    detail::Named("Snow"),
+    detail::Named("SpringGreen"),
+    detail::Named("SteelBlue"),
+    detail::Named("Tan"),
+    detail::Named("Thistle"),
+    detail::Named("Tomato"),
+    detail::Named("Turquoise"),
+    detail::Named("Violet"),
+    detail::Named("WebGray"),
+    detail::Named("WebGreen"),
+    detail::Named("WebMaroon"),
+    detail::Named("WebPurple"),
+    detail::Named("Wheat"),
+    detail::Named("White"),
+    detail::Named("WhiteSmoke"),
+    detail::Named("Yellow"),
     detail::Named("YellowGreen"),
 };
 
 constexpr TColor PredefinedColors[47] = {
     // the sixteen basic colours, MoneyGreen, SkyBlue, Cream, MedGray
-    0x00000000, 0x00000080, 0x00008000, 0x00008080, 0x00800000,
-    0x00800080, 0x00808000, 0x00808080, 0x00C0C0C0, 0x000000FF,
-    0x0000FF00, 0x0000FFFF, 0x00FF0000, 0x00FF00FF, 0x00FFFF00,
-    0x00FFFFFF, 0x00C0DCC0, 0x00F0CAA6, 0x00F0FBFF, 0x00A4A0A0,
+    0x00000000,
+    0x00000080,
+    0x00008000,
+    0x00008080,
+    0x00800000,
+    0x00800080,
+    0x00808000,
+    0x00808080,
+    0x00C0C0C0,
+    0x000000FF,
+    0x0000FF00,
+    0x0000FFFF,
+    0x00FF0000,
+    0x00FF00FF,
+    0x00FFFF00,
+    0x00FFFFFF,
+    0x00C0DCC0,
+    0x00F0CAA6,
+    0x00F0FBFF,
+    0x00A4A0A0,
     // display colours of the system, no colour (1FFFFFFF) and the default colour (20000000)
-    0xFF00000A, 0xFF000002, 0xFF00000C, 0xFF000001, 0xFF00000F,
-    0xFF000014, 0xFF000010, 0xFF000012, 0xFF000009, 0x20000000,
-    0xFF000011, 0xFF00000D, 0xFF00000E, 0xFF00000B, 0xFF000003,
-    0xFF000013, 0xFF000018, 0xFF000017, 0xFF000004, 0xFF000007,
-    0x1FFFFFFF, 0xFF000000, 0xFF000015, 0xFF000016, 0xFF000005,
-    0xFF000006, 0xFF000008,
+    0xFF00000A,
+    0xFF000002,
+    0xFF00000C,
+    0xFF000001,
+    0xFF00000F,
+    0xFF000014,
+    0xFF000010,
+    0xFF000012,
+    0xFF000009,
+    0x20000000,
+    0xFF000011,
+    0xFF00000D,
+    0xFF00000E,
+    0xFF00000B,
+    0xFF000003,
+    0xFF000013,
+    0xFF000018,
+    0xFF000017,
+    0xFF000004,
+    0xFF000007,
+    0x1FFFFFFF,
+    0xFF000000,
+    0xFF000015,
+    0xFF000016,
+    0xFF000005,
+    0xFF000006,
+    0xFF000008,
 };
 
 }  // namespace vyr

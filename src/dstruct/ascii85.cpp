@@ -18,8 +18,7 @@ void PutGroup(detail::TChunkWriter& Out, const unsigned char* Group, std::size_t
   std::uint32_t v = 0;
   for (std::size_t i = 0; i < K; ++i) v = v << 8 | Group[i];
   unsigned char digits[5];
-  for (std::size_t i = K + 1; i-- > 0; v /= 85)
-    digits[i] = static_cast<unsigned char>('!' + v % 85);
+  for (std::size_t i = K + 1; i-- > 0; v /= 85) digits[i] = static_cast<unsigned char>('!' + v % 85);
   Out.Put(digits, K + 1);
 }
 

@@ -85,8 +85,16 @@ Double TAssocArray::ResolveAsNumber(const std::string& Key) const {
   const Variant* v = Lookup(Key);
   if (!v) return 0.0;
   switch (v->Type()) {
-    case varSmallint: case varInteger: case varSingle: case varDouble: case varCurrency:
-    case varShortInt: case varByte: case varWord: case varLongWord: case varInt64:
+    case varSmallint:
+    case varInteger:
+    case varSingle:
+    case varDouble:
+    case varCurrency:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
       return static_cast<Double>(*v);
     case varString:
       return detail::ScanTextNumber(static_cast<std::string>(*v));
@@ -99,9 +107,15 @@ Integer TAssocArray::ResolveAsInt(const std::string& Key) const {
   const Variant* v = Lookup(Key);
   if (!v) return 0;
   switch (v->Type()) {
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord:
-    case varLongWord: case varInt64:
-    case varSingle: case varDouble:  // the conversion rounds a half to the even neighbour
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+    case varSingle:
+    case varDouble:  // the conversion rounds a half to the even neighbour
       return static_cast<Integer>(*v);
     case varString: {
       Integer pos = 1;

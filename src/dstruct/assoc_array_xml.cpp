@@ -26,10 +26,10 @@ struct TypeName {
   const char* Name;
 };
 constexpr TypeName TypeNames[] = {
-    {varEmpty, "empty"},       {varNull, "null"},       {varSmallint, "smallint"}, {varInteger, "integer"},
-    {varSingle, "single"},     {varDouble, "double"},   {varCurrency, "currency"}, {varDate, "date"},
-    {varOleStr, "olestr"},     {varBoolean, "boolean"}, {varVariant, "variant"},   {varShortInt, "shortint"},
-    {varByte, "byte"},         {varWord, "word"},       {varLongWord, "longword"}, {varInt64, "int64"},
+    {varEmpty, "empty"},   {varNull, "null"},       {varSmallint, "smallint"}, {varInteger, "integer"},
+    {varSingle, "single"}, {varDouble, "double"},   {varCurrency, "currency"}, {varDate, "date"},
+    {varOleStr, "olestr"}, {varBoolean, "boolean"}, {varVariant, "variant"},   {varShortInt, "shortint"},
+    {varByte, "byte"},     {varWord, "word"},       {varLongWord, "longword"}, {varInt64, "int64"},
     {varString, "string"},
 };
 
@@ -62,16 +62,21 @@ std::string ShortestText(T X) {
 bool ReadReal(const std::string& S, Double& X) {
   if (TryDecimalTextToFloat(S, X)) return true;
   const std::string upper = UpperCase(S);
-  if (upper == "NAN") X = std::numeric_limits<Double>::quiet_NaN();
-  else if (upper == "INF") X = std::numeric_limits<Double>::infinity();
-  else if (upper == "-INF") X = -std::numeric_limits<Double>::infinity();
-  else return false;
+  if (upper == "NAN")
+    X = std::numeric_limits<Double>::quiet_NaN();
+  else if (upper == "INF")
+    X = std::numeric_limits<Double>::infinity();
+  else if (upper == "-INF")
+    X = -std::numeric_limits<Double>::infinity();
+  else
+    return false;
   return true;
 }
 
 std::string CurrencyText(Currency C) {
   const Int64 scaled = C.Scaled();
-  const std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+  const std::uint64_t magnitude =
+      scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
   std::string fraction = std::to_string(magnitude % 10000);
   fraction.insert(0, 4 - fraction.size(), '0');
   std::string text = scaled < 0 ? "-" : "";
@@ -100,13 +105,23 @@ bool ReadCurrency(const std::string& S, Currency& C) {
 
 std::string ScalarText(const Variant& V) {
   switch (V.Type()) {
-    case varEmpty: case varNull: return std::string();
-    case varSingle: return ShortestText(static_cast<Single>(V));
-    case varDouble: case varDate: return ShortestText(static_cast<Double>(V));
-    case varCurrency: return CurrencyText(static_cast<Currency>(V));
-    case varBoolean: return static_cast<Boolean>(V) ? "true" : "false";
-    case varString: case varOleStr: return static_cast<std::string>(V);
-    default: return IntToStr(static_cast<Int64>(V));  // the integer types
+    case varEmpty:
+    case varNull:
+      return std::string();
+    case varSingle:
+      return ShortestText(static_cast<Single>(V));
+    case varDouble:
+    case varDate:
+      return ShortestText(static_cast<Double>(V));
+    case varCurrency:
+      return CurrencyText(static_cast<Currency>(V));
+    case varBoolean:
+      return static_cast<Boolean>(V) ? "true" : "false";
+    case varString:
+    case varOleStr:
+      return static_cast<std::string>(V);
+    default:
+      return IntToStr(static_cast<Int64>(V));  // the integer types
   }
 }
 
@@ -121,15 +136,26 @@ bool IntegerOf(const std::string& S, Variant& V) {
 bool ReadScalar(TVarType Type, const std::string& S, Variant& V) {
   Double x;
   switch (Type) {
-    case varEmpty: V = Unassigned(); return S.empty();
-    case varNull: V = Null(); return S.empty();
-    case varSmallint: return IntegerOf<std::int16_t>(S, V);
-    case varInteger: return IntegerOf<std::int32_t>(S, V);
-    case varShortInt: return IntegerOf<std::int8_t>(S, V);
-    case varByte: return IntegerOf<std::uint8_t>(S, V);
-    case varWord: return IntegerOf<std::uint16_t>(S, V);
-    case varLongWord: return IntegerOf<std::uint32_t>(S, V);
-    case varInt64: return IntegerOf<std::int64_t>(S, V);
+    case varEmpty:
+      V = Unassigned();
+      return S.empty();
+    case varNull:
+      V = Null();
+      return S.empty();
+    case varSmallint:
+      return IntegerOf<std::int16_t>(S, V);
+    case varInteger:
+      return IntegerOf<std::int32_t>(S, V);
+    case varShortInt:
+      return IntegerOf<std::int8_t>(S, V);
+    case varByte:
+      return IntegerOf<std::uint8_t>(S, V);
+    case varWord:
+      return IntegerOf<std::uint16_t>(S, V);
+    case varLongWord:
+      return IntegerOf<std::uint32_t>(S, V);
+    case varInt64:
+      return IntegerOf<std::int64_t>(S, V);
     case varSingle:
       if (!ReadReal(S, x)) return false;
       V = Variant(static_cast<Single>(x));
@@ -149,9 +175,14 @@ bool ReadScalar(TVarType Type, const std::string& S, Variant& V) {
       if (!SameText(S, "true") && !SameText(S, "false")) return false;
       V = Variant(SameText(S, "true"));
       return true;
-    case varString: V = Variant(S); return true;
-    case varOleStr: V = VarAsType(Variant(S), varOleStr); return true;
-    default: return false;
+    case varString:
+      V = Variant(S);
+      return true;
+    case varOleStr:
+      V = VarAsType(Variant(S), varOleStr);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -297,7 +328,7 @@ Boolean TAssocArray::ReadFromXMLStream(TStream& Stream, const std::string& DataI
   for (;;) {
     const Integer found = ReadNextTagInStream(in, entryTags, attributes, body);
     if (found == 1 && in.Position() >= in.Size()) break;  // the end of the element
-    if (found != 0) continue;                            // other markup is passed over
+    if (found != 0) continue;                             // other markup is passed over
     Variant value;
     bool ok;
     try {

@@ -125,8 +125,7 @@ std::ptrdiff_t DecodeGroupsBytewise(const unsigned char* s, std::size_t Groups, 
 
 // As DecodeGroupsBytewise, with the vector kernel taking the plain stretches; d needs 4 bytes
 // of slack.
-std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned char* d,
-                            bool Simd) {
+std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned char* d, bool Simd) {
   if (!Simd) return DecodeGroupsBytewise(s, Groups, d);
   unsigned char* const d0 = d;
   for (std::size_t g = 0; g < Groups;) {
@@ -147,8 +146,7 @@ std::ptrdiff_t DecodeGroups(const unsigned char* s, std::size_t Groups, unsigned
 std::size_t DropLineEnds(unsigned char* s, std::size_t Len) {
   unsigned char* const end = s + Len;
   auto Find = [end](unsigned char* from, int c) {
-    auto* p =
-        static_cast<unsigned char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+    auto* p = static_cast<unsigned char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
     return p ? p : end;
   };
   unsigned char *w = s, *r = s;
@@ -188,8 +186,7 @@ void EncodeBase64(TStream& input, TStream& output, Boolean linebreaks) {
 }
 
 Integer DecodeBase64(TStream& input, TStream& output) {
-  std::vector<unsigned char> text(DecodeChunk + BlockChars),
-      out((DecodeChunk + BlockChars) / 4 * 3 + 16);
+  std::vector<unsigned char> text(DecodeChunk + BlockChars), out((DecodeChunk + BlockChars) / 4 * 3 + 16);
   const bool simd = detail::Base64SimdAllowed();
   std::size_t held = 0;  // characters of text waiting, fewer than one block
   for (;;) {
@@ -203,8 +200,8 @@ Integer DecodeBase64(TStream& input, TStream& output) {
       // A bad character: the blocks before its block are written, nothing after.
       n = 0;
       for (std::size_t b = 0; b < usable; b += BlockChars) {
-        const std::ptrdiff_t k = DecodeGroups(text.data() + b, std::min(BlockChars, usable - b) / 4,
-                                              out.data() + n, simd);
+        const std::ptrdiff_t k =
+            DecodeGroups(text.data() + b, std::min(BlockChars, usable - b) / 4, out.data() + n, simd);
         if (k < 0) break;
         n += k;
       }

@@ -16,8 +16,7 @@ TCpuPathLevel CpuPathCeiling() { return GCeiling; }
 #ifdef VYR_X86
 // __builtin_cpu_init makes the probes safe however early they run.
 bool CpuHasClmul() {
-  static const bool Has =
-      (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"));
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"));
   return Has;
 }
 bool CpuHasShaNi() {
@@ -47,9 +46,9 @@ bool CpuHasSsse3() { return false; }
 
 #ifdef VYR_X86_AVX512
 bool CpuHasAvx512Clmul() {
-  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("vpclmulqdq") &&
-                                                     __builtin_cpu_supports("avx512f")) &&
-                          CpuHasClmul();
+  static const bool Has =
+      (__builtin_cpu_init(), __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx512f")) &&
+      CpuHasClmul();
   return Has;
 }
 #else

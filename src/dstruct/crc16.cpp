@@ -22,9 +22,7 @@ constexpr std::array<Word, 256> Crc16Table = MakeCrc16Table();
 
 }  // namespace
 
-Word CalcNextCRC16(Byte b, Word crc) {
-  return static_cast<Word>(Crc16Table[((crc >> 8) ^ b) & 0xFF] ^ (crc << 8));
-}
+Word CalcNextCRC16(Byte b, Word crc) { return static_cast<Word>(Crc16Table[((crc >> 8) ^ b) & 0xFF] ^ (crc << 8)); }
 
 Word CRC16ofBuffer(const TBytes& buffer, Integer n, TCRC16Mode mode) {
   const std::size_t len = std::min<std::size_t>(std::max<Integer>(n, 0), buffer.size());

@@ -25,8 +25,7 @@ constexpr std::array<std::array<std::uint32_t, 256>, 8> MakeCrc32Tables() {
 }
 
 inline std::uint32_t LoadLE32(const unsigned char* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-         std::uint32_t(p[3]) << 24;
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
 }  // namespace
@@ -37,8 +36,8 @@ std::uint32_t Crc32Portable(std::uint32_t State, const unsigned char* Data, std:
   const auto& T = Crc32Tables;
   for (; Len >= 8; Data += 8, Len -= 8) {
     const std::uint32_t lo = LoadLE32(Data) ^ State, hi = LoadLE32(Data + 4);
-    State = T[7][lo & 0xFF] ^ T[6][(lo >> 8) & 0xFF] ^ T[5][(lo >> 16) & 0xFF] ^ T[4][lo >> 24] ^
-            T[3][hi & 0xFF] ^ T[2][(hi >> 8) & 0xFF] ^ T[1][(hi >> 16) & 0xFF] ^ T[0][hi >> 24];
+    State = T[7][lo & 0xFF] ^ T[6][(lo >> 8) & 0xFF] ^ T[5][(lo >> 16) & 0xFF] ^ T[4][lo >> 24] ^ T[3][hi & 0xFF] ^
+            T[2][(hi >> 8) & 0xFF] ^ T[1][(hi >> 16) & 0xFF] ^ T[0][hi >> 24];
   }
   for (; Len > 0; ++Data, --Len) State = T[0][(State ^ *Data) & 0xFF] ^ (State >> 8);
   return State;

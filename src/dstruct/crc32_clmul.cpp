@@ -37,17 +37,13 @@ constexpr std::uint32_t Reflect32(std::uint32_t v) {
 }
 
 // The 64-bit reflected form of a polynomial of degree below 32.
-constexpr long long Reflect64(std::uint32_t v) {
-  return static_cast<long long>(std::uint64_t(Reflect32(v)) << 32);
-}
+constexpr long long Reflect64(std::uint32_t v) { return static_cast<long long>(std::uint64_t(Reflect32(v)) << 32); }
 
 // Low lane multiplies H, high lane multiplies L, for a move forward by Bits bits.
 struct TFoldConst {
   long long ForH, ForL;
 };
-constexpr TFoldConst FoldBy(unsigned Bits) {
-  return {Reflect64(XPowModP(Bits + 63)), Reflect64(XPowModP(Bits - 1))};
-}
+constexpr TFoldConst FoldBy(unsigned Bits) { return {Reflect64(XPowModP(Bits + 63)), Reflect64(XPowModP(Bits - 1))}; }
 constexpr TFoldConst By128 = FoldBy(128), By512 = FoldBy(512), By2048 = FoldBy(2048);
 
 #define VYR_TARGET_CLMUL __attribute__((target("pclmul,sse4.1")))
@@ -61,13 +57,11 @@ VYR_TARGET_CLMUL inline __m128i Load128(const unsigned char* p) {
 
 // X moved forward onto Next.
 VYR_TARGET_CLMUL inline __m128i Fold128(__m128i X, __m128i K, __m128i Next) {
-  return _mm_xor_si128(
-      _mm_xor_si128(_mm_clmulepi64_si128(X, K, 0x00), _mm_clmulepi64_si128(X, K, 0x11)), Next);
+  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(X, K, 0x00), _mm_clmulepi64_si128(X, K, 0x11)), Next);
 }
 
 // Folds the remaining whole 16-byte chunks into X, then reduces X and the last bytes.
-VYR_TARGET_CLMUL std::uint32_t FinishFolding(__m128i X, const unsigned char* Data,
-                                             std::size_t Len) {
+VYR_TARGET_CLMUL std::uint32_t FinishFolding(__m128i X, const unsigned char* Data, std::size_t Len) {
   const __m128i k128 = Const128(By128);
   for (; Len >= 16; Data += 16, Len -= 16) X = Fold128(X, k128, Load128(Data));
   alignas(16) unsigned char rest[16];
@@ -78,8 +72,7 @@ VYR_TARGET_CLMUL std::uint32_t FinishFolding(__m128i X, const unsigned char* Dat
 
 }  // namespace
 
-VYR_TARGET_CLMUL std::uint32_t Crc32Clmul(std::uint32_t State, const unsigned char* Data,
-                                          std::size_t Len) {
+VYR_TARGET_CLMUL std::uint32_t Crc32Clmul(std::uint32_t State, const unsigned char* Data, std::size_t Len) {
   if (Len < 64) return Crc32Portable(State, Data, Len);
   __m128i x0 = _mm_xor_si128(Load128(Data), _mm_cvtsi32_si128(static_cast<int>(State)));
   __m128i x1 = Load128(Data + 16), x2 = Load128(Data + 32), x3 = Load128(Data + 48);
@@ -105,23 +98,19 @@ VYR_TARGET_AVX512_CLMUL inline __m512i Const512(TFoldConst K) {
   return _mm512_set_epi64(K.ForL, K.ForH, K.ForL, K.ForH, K.ForL, K.ForH, K.ForL, K.ForH);
 }
 
-VYR_TARGET_AVX512_CLMUL inline __m512i Load512(const unsigned char* p) {
-  return _mm512_loadu_si512(p);
-}
+VYR_TARGET_AVX512_CLMUL inline __m512i Load512(const unsigned char* p) { return _mm512_loadu_si512(p); }
 
 // Four 128-bit chunks at once, each moved onto its counterpart in Next.
 VYR_TARGET_AVX512_CLMUL inline __m512i Fold512(__m512i X, __m512i K, __m512i Next) {
-  return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(X, K, 0x00),
-                                   _mm512_clmulepi64_epi128(X, K, 0x11), Next, 0x96);
+  return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(X, K, 0x00), _mm512_clmulepi64_epi128(X, K, 0x11), Next,
+                                   0x96);
 }
 
 }  // namespace
 
-VYR_TARGET_AVX512_CLMUL std::uint32_t Crc32Avx512(std::uint32_t State, const unsigned char* Data,
-                                                  std::size_t Len) {
+VYR_TARGET_AVX512_CLMUL std::uint32_t Crc32Avx512(std::uint32_t State, const unsigned char* Data, std::size_t Len) {
   if (Len < 256) return Crc32Clmul(State, Data, Len);
-  __m512i z0 = _mm512_xor_si512(Load512(Data),
-                                _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(State))));
+  __m512i z0 = _mm512_xor_si512(Load512(Data), _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(State))));
   __m512i z1 = Load512(Data + 64), z2 = Load512(Data + 128), z3 = Load512(Data + 192);
   Data += 256, Len -= 256;
   const __m512i k2048 = Const512(By2048);

@@ -234,7 +234,8 @@ void TFeatureMatrix::InsertFeature(Integer f) {
   if (f < 1 || f > FNFeatures + 1) return;
   SizeFeatures(FNFeatures + 1);
   // Property objects stay in their slots and take over their neighbour's contents.
-  for (Integer k = FNFeatures; k > f; --k) FProps[static_cast<size_t>(k - 1)]->Assign(FProps[static_cast<size_t>(k - 2)].get());
+  for (Integer k = FNFeatures; k > f; --k)
+    FProps[static_cast<size_t>(k - 1)]->Assign(FProps[static_cast<size_t>(k - 2)].get());
   FProps[static_cast<size_t>(f - 1)]->Clear();
   std::rotate(FValues.begin() + (f - 1), FValues.end() - 1, FValues.end());
   Changed();
@@ -242,7 +243,8 @@ void TFeatureMatrix::InsertFeature(Integer f) {
 
 void TFeatureMatrix::RemoveFeature(Integer f) {
   if (!FeatInRange(f)) return;
-  for (Integer k = f; k < FNFeatures; ++k) FProps[static_cast<size_t>(k - 1)]->Assign(FProps[static_cast<size_t>(k)].get());
+  for (Integer k = f; k < FNFeatures; ++k)
+    FProps[static_cast<size_t>(k - 1)]->Assign(FProps[static_cast<size_t>(k)].get());
   FValues.erase(FValues.begin() + (f - 1));
   FProps.pop_back();
   --FNFeatures;

@@ -8,8 +8,8 @@
 #include "vyrkestrum/dstruct/feature_matrix.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
-#include "vyrkestrum/stringl/strip_pad.h"
-#include "vyrkestrum/stringl/truth_values.h"
+#include "vyrkestrum/strings/strip_pad.h"
+#include "vyrkestrum/strings/truth_values.h"
 
 namespace vyr {
 namespace {
@@ -26,7 +26,8 @@ struct RejectedFile {};
 // A text as one line of the file: a line end inside would split the line and shift every line
 // after it, so CR and LF are written as blanks.
 std::string OneLine(std::string S) {
-  std::replace_if(S.begin(), S.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      S.begin(), S.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return S;
 }
 
@@ -141,8 +142,7 @@ struct TFeatureMatrix::FileReader {
     const size_t blank = Argument.find(' ');
     const Integer nFeat = StrToInt(Argument.substr(0, blank));
     const Integer nObj = StrToInt(blank == std::string::npos ? std::string() : Argument.substr(blank + 1));
-    if (!FeatDefRead || nFeat != M.FNFeatures || nObj < 0 || Int64(nFeat) * nObj > MaxFileCells)
-      throw RejectedFile();
+    if (!FeatDefRead || nFeat != M.FNFeatures || nObj < 0 || Int64(nFeat) * nObj > MaxFileCells) throw RejectedFile();
     M.SizeObjects(nObj);
     std::string line;
     while (!Eof(F)) {

@@ -13,8 +13,8 @@ namespace {
 
 // start + index * step with the wrap-around of 32-bit arithmetic.
 Integer Counter(Integer start, Integer index, Integer step) {
-  const auto n = static_cast<std::uint32_t>(start) +
-                 static_cast<std::uint32_t>(index) * static_cast<std::uint32_t>(step);
+  const auto n =
+      static_cast<std::uint32_t>(start) + static_cast<std::uint32_t>(index) * static_cast<std::uint32_t>(step);
   return static_cast<Integer>(n);
 }
 
@@ -56,11 +56,21 @@ bool ExpandName(std::string& text, Integer k, Integer n, TDateTime now) {
     std::string replacement;
     bool ok = true;
     switch (UpCase(text[p + 2])) {
-      case 'D': replacement = DecimalField(n, param); break;
-      case 'I': replacement = DecimalField(k, param); break;
-      case 'H': replacement = HexField(n, param); break;
-      case 'T': replacement = FormatDateTime(param, now); break;
-      default: replacement = "###"; ok = false;
+      case 'D':
+        replacement = DecimalField(n, param);
+        break;
+      case 'I':
+        replacement = DecimalField(k, param);
+        break;
+      case 'H':
+        replacement = HexField(n, param);
+        break;
+      case 'T':
+        replacement = FormatDateTime(param, now);
+        break;
+      default:
+        replacement = "###";
+        ok = false;
     }
     text.replace(p, q + 2 - p, replacement);
     if (!ok) return false;

@@ -3,10 +3,10 @@
 
 #include "dstruct/number_prefix.h"
 #include "vyrkestrum/dstruct/feature_matrix.h"
+#include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
-#include "vyrkestrum/stringl/truth_values.h"
-#include "vyrkestrum/vyrbase/errors.h"
+#include "vyrkestrum/strings/truth_values.h"
 
 namespace vyr {
 namespace {
@@ -90,8 +90,7 @@ void TFeatureMatrix::SetFeatValint(Integer f, Integer o, Int64 value) {
 }
 
 void TFeatureMatrix::SetFeatValDouble(Integer f, Integer o, Double value) {
-  StoreTyped(f, o, KindSet({fkDouble, fkString}), "feature is not a floating point or string type",
-             FloatToStr(value));
+  StoreTyped(f, o, KindSet({fkDouble, fkString}), "feature is not a floating point or string type", FloatToStr(value));
 }
 
 void TFeatureMatrix::SetFeatValTriState(Integer f, Integer o, TTriState value) {

@@ -10,10 +10,10 @@ constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 // The eight bytes of X with the ASCII capitals turned to lower case (bytes above 127 untouched).
 inline std::uint64_t FoldWord(std::uint64_t X) {
   const std::uint64_t low7 = X & (0x7F * Ones);
-  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * Ones;      // bit 7 set where >= 'A'
-  const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * Ones;    // bit 7 set where > 'Z'
+  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * Ones;    // bit 7 set where >= 'A'
+  const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * Ones;  // bit 7 set where > 'Z'
   const std::uint64_t capital = atLeastA & ~aboveZ & ~X & (0x80 * Ones);
-  return X | (capital >> 2);                                       // 0x80 >> 2 is the case bit
+  return X | (capital >> 2);  // 0x80 >> 2 is the case bit
 }
 
 // Bytes Pos .. Pos + Count - 1 of S (Count <= 8) as one word, zero-filled.

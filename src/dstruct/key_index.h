@@ -18,7 +18,10 @@ bool FoldedEqual(const std::string& A, const std::string& B);
 
 class KeyIndex {
  public:
-  void Clear() { FSlots.clear(); FCount = 0; }
+  void Clear() {
+    FSlots.clear();
+    FCount = 0;
+  }
   // Indexes the first Count keys.
   void Rebuild(const std::vector<std::string>& Keys, Integer Count);
 

@@ -8,8 +8,7 @@ namespace {
 // Scans S from its first character; the position behind the last reads as the end of input.
 bool ScanText(const std::string& S, const RealScanRules& Rules, ScannedNumber& Number) {
   size_t pos = 0;
-  return ScanRealNumberText([&] { return pos < S.size() ? static_cast<unsigned char>(S[pos++]) : -1; }, Rules,
-                            Number);
+  return ScanRealNumberText([&] { return pos < S.size() ? static_cast<unsigned char>(S[pos++]) : -1; }, Rules, Number);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ namespace {
 inline std::uint32_t Rol(std::uint32_t v, int n) { return (v << n) | (v >> (32 - n)); }
 
 inline std::uint32_t LoadBE32(const unsigned char* p) {
-  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
-         std::uint32_t(p[3]);
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
 }
 
 TSha1Compress ChooseCompress(const char** Name) {
@@ -102,8 +101,7 @@ TSHA1Digest TSha1::Final() {
     FUsed = 0;
   }
   std::memset(FBlock + FUsed, 0, 56 - FUsed);
-  for (int i = 0; i < 8; ++i)
-    FBlock[56 + i] = static_cast<unsigned char>(FLengthBits >> (56 - 8 * i));
+  for (int i = 0; i < 8; ++i) FBlock[56 + i] = static_cast<unsigned char>(FLengthBits >> (56 - 8 * i));
   compress(FH, FBlock, 1);
   TSHA1Digest digest;
   for (int i = 0; i < 20; ++i) digest[i] = static_cast<Byte>(FH[i / 4] >> (24 - 8 * (i % 4)));

@@ -30,8 +30,7 @@ class TSha1 {
 };
 
 // Compresses NBlocks consecutive 64-byte blocks into H.
-using TSha1Compress = void (*)(std::uint32_t H[5], const unsigned char* Blocks,
-                               std::size_t NBlocks);
+using TSha1Compress = void (*)(std::uint32_t H[5], const unsigned char* Blocks, std::size_t NBlocks);
 void Sha1CompressPortable(std::uint32_t H[5], const unsigned char* Blocks, std::size_t NBlocks);
 // Only when the CPU has the SHA extensions.
 void Sha1CompressShaNi(std::uint32_t H[5], const unsigned char* Blocks, std::size_t NBlocks);

@@ -27,8 +27,7 @@ namespace vyr::detail {
     if (G + 2 >= 4 && G + 2 < 20) Q[(G + 2) & 3] = _mm_xor_si128(Q[(G + 2) & 3], Q[G & 3]);      \
   } while (0)
 
-VYR_TARGET_SHA void Sha1CompressShaNi(std::uint32_t H[5], const unsigned char* Blocks,
-                                      std::size_t NBlocks) {
+VYR_TARGET_SHA void Sha1CompressShaNi(std::uint32_t H[5], const unsigned char* Blocks, std::size_t NBlocks) {
   // Words big-endian in, and A in the highest lane as the instructions want it.
   const __m128i byteSwap = _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL);
   __m128i abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(H)), 0x1B);
@@ -37,8 +36,7 @@ VYR_TARGET_SHA void Sha1CompressShaNi(std::uint32_t H[5], const unsigned char* B
     const __m128i abcdSaved = abcd, eSaved = e;
     __m128i Q[4], prevA = abcd;
     for (int i = 0; i < 4; ++i)
-      Q[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Blocks + 16 * i)),
-                              byteSwap);
+      Q[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Blocks + 16 * i)), byteSwap);
     VYR_SHA1_GROUP(0);
     VYR_SHA1_GROUP(1);
     VYR_SHA1_GROUP(2);

@@ -5,10 +5,10 @@
 #include <new>
 
 #include "dstruct/string_array_store.h"
+#include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/host/convert.h"
-#include "vyrkestrum/stringl/replace_remove.h"
-#include "vyrkestrum/stringl/strip_pad.h"
-#include "vyrkestrum/vyrbase/errors.h"
+#include "vyrkestrum/strings/replace_remove.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 namespace vyr {
 

@@ -72,9 +72,8 @@ Boolean TStringArray::FindCellIntern(const std::string& text, Boolean matchCase,
   return false;
 }
 
-Boolean TStringArray::FindCellInSortedColumn(const std::string& text, Boolean matchCase, Integer col,
-                                             Integer rowFirst, Integer rowLast, Boolean ascending,
-                                             Integer& row) const {
+Boolean TStringArray::FindCellInSortedColumn(const std::string& text, Boolean matchCase, Integer col, Integer rowFirst,
+                                             Integer rowLast, Boolean ascending, Integer& row) const {
   const detail::StringArrayStore& s = *F;
   col = std::clamp(col, 0, s.NrCols);
   Integer lo = 1, hi = s.NrRows;

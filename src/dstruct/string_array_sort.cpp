@@ -46,7 +46,8 @@ class TStringArray::SortKeys {
     FPrefix.clear();
     if (FArray.OnBeforeSortExchange || FCol < 0 || FCol > s.NrCols) return;
     FPrefix.resize(static_cast<size_t>(s.NrRows));
-    for (Integer slot = 1; slot <= s.NrRows; ++slot) FPrefix[static_cast<size_t>(slot - 1)] = Prefix(s.Text(FCol, slot));
+    for (Integer slot = 1; slot <= s.NrRows; ++slot)
+      FPrefix[static_cast<size_t>(slot - 1)] = Prefix(s.Text(FCol, slot));
   }
 
   int Compare(Integer A, Integer B) {

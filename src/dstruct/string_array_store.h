@@ -20,9 +20,9 @@ struct StringArrayStore {
   Integer RowCapacity = 0;
   StringPages Pages;
   std::vector<std::vector<Cardinal>> Cells;  // [column 0 .. NrCols][slot - 1]
-  std::vector<Integer> Order;               // [logical row - 1] = slot, RowCapacity entries
-  std::vector<Byte> RowAttr;                // [slot - 1]
-  std::vector<Byte> ColAttr;                // [column - 1]
+  std::vector<Integer> Order;                // [logical row - 1] = slot, RowCapacity entries
+  std::vector<Byte> RowAttr;                 // [slot - 1]
+  std::vector<Byte> ColAttr;                 // [column - 1]
 
   // One column, one row, capacity 10, one empty page.
   StringArrayStore();
@@ -30,7 +30,9 @@ struct StringArrayStore {
   bool InTable(Integer Col, Integer Row) const { return Col >= 0 && Col <= NrCols && Row >= 1 && Row <= NrRows; }
   Integer Slot(Integer Row) const { return Order[static_cast<size_t>(Row - 1)]; }
   Cardinal& Ref(Integer Col, Integer Slot) { return Cells[static_cast<size_t>(Col)][static_cast<size_t>(Slot - 1)]; }
-  Cardinal Ref(Integer Col, Integer Slot) const { return Cells[static_cast<size_t>(Col)][static_cast<size_t>(Slot - 1)]; }
+  Cardinal Ref(Integer Col, Integer Slot) const {
+    return Cells[static_cast<size_t>(Col)][static_cast<size_t>(Slot - 1)];
+  }
   std::string_view Text(Integer Col, Integer Slot) const { return Pages.Text(Ref(Col, Slot)); }
   Byte& Attr(Integer Slot) { return RowAttr[static_cast<size_t>(Slot - 1)]; }
 

@@ -86,8 +86,7 @@ bool ParseColAttribs(const std::string& Contents, ParsedTable& T) {
   while ((pos = Contents.find_first_not_of(" \t\r\n", pos)) != std::string::npos) {
     const size_t end = Contents.find_first_of(" \t\r\n", pos);
     Integer value = 0;
-    if (!ReadNumber(Contents.substr(pos, end - pos), 0, 255, value) ||
-        T.ColAttr.size() >= static_cast<size_t>(T.Cols))
+    if (!ReadNumber(Contents.substr(pos, end - pos), 0, 255, value) || T.ColAttr.size() >= static_cast<size_t>(T.Cols))
       return false;
     T.ColAttr.push_back(static_cast<Byte>(value));
     pos = end;
@@ -125,7 +124,7 @@ void TStringArray::WriteToOpenXMLFile(TextFile& File, Boolean withHeader, const 
   const detail::StringArrayStore& s = *F;
   if (withHeader) WriteLn(File, R"(<?xml version="1.0" encoding="windows-1252"?>)");
   WriteLn(File, std::string("<") + TagName + " id=\"" + XmlEscaped(dataId) + "\" columns=\"" + IntToStr(s.NrCols) +
-                 "\" rows=\"" + IntToStr(s.NrRows) + "\">");
+                    "\" rows=\"" + IntToStr(s.NrRows) + "\">");
   bool colAttribs = false;
   for (const Byte b : s.ColAttr) colAttribs = colAttribs || b != 0;
   if (colAttribs) {

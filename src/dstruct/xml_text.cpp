@@ -12,7 +12,8 @@ bool ReadReference(std::string_view S, size_t& Pos, char& C) {
   const size_t end = S.find(';', Pos);
   if (end == std::string_view::npos || end - Pos > 6) return false;
   const std::string_view name = S.substr(Pos + 1, end - Pos - 1);
-  static const std::pair<std::string_view, char> named[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+  static const std::pair<std::string_view, char> named[] = {
+      {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
   bool found = false;
   for (const auto& [text, value] : named)
     if (name == text) {
@@ -39,10 +40,18 @@ std::string XmlEscaped(std::string_view Text) {
   out.reserve(Text.size());
   for (const char c : Text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 32 || c == 127) {
           out += "&#";

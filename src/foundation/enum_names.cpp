@@ -1,5 +1,5 @@
 // Names of enumeration values, as written in XML and shown to users.
-#include "vyrkestrum/vyrbase/tables.h"
+#include "vyrkestrum/foundation/tables.h"
 
 namespace vyr {
 
@@ -8,50 +8,38 @@ const std::string xmlAlignment[taCenter + 1] = {"taLeftJustify", "taRightJustify
 const std::string xmlBkgFill[bfTile + 1] = {"bfSimple", "bfStretch", "bfTile"};
 const std::string xmlBoundingBox[bbFaces + 1] = {"bbNone", "bbFrame", "bbFaces"};
 const std::string xmlColorScheme[csSystem + 1] = {"csBWG", "csSystem"};
-const std::string xmlFigType[ftUserText + 1] = {"ftNoFigs", "ftNum", "ftTime", "ftDateTime",
-                                                "ftUserText"};
+const std::string xmlFigType[ftUserText + 1] = {"ftNoFigs", "ftNum", "ftTime", "ftDateTime", "ftUserText"};
 const std::string xmlScaleType[sctYR + 1] = {"sctXB", "sctXT", "sctYL", "sctYR"};
 const std::string xmlYearLength[ylYYYY + 1] = {"ylNone", "ylYY", "ylYYYY"};
 const std::string xmlDateOrder[doYYMMDD + 1] = {"doMMDDYY", "doDDMMYY", "doYYMMDD"};
-const std::string xmlDateForTime[dtAllTicks + 1] = {"dtNone", "dtOnePerChart", "dtOnePerDay",
-                                                    "dtAllTicks"};
+const std::string xmlDateForTime[dtAllTicks + 1] = {"dtNone", "dtOnePerChart", "dtOnePerDay", "dtAllTicks"};
 const std::string xmlShadowStyle[ssBox + 1] = {"ssFlying", "ssBox"};
 const std::string xmlFrameStyle[fsEngraved + 1] = {"fsNone",   "fsSimple",   "fsLowered",
                                                    "fsRaised", "fsEmbossed", "fsEngraved"};
 const std::string xmlTimeFormat[tfAMPM + 1] = {"tfHHMMSS", "tfHHhMM", "tfAMPM"};
-const std::string xmlDirection[dirRightward + 1] = {"dirUpward", "dirDownward", "dirLeftward",
-                                                    "dirRightward"};
-const std::string xmlLanguage[lgSpanish + 1] = {"lgUnknown", "lgEnglish", "lgGerman", "lgFrench",
-                                                "lgSpanish"};
+const std::string xmlDirection[dirRightward + 1] = {"dirUpward", "dirDownward", "dirLeftward", "dirRightward"};
+const std::string xmlLanguage[lgSpanish + 1] = {"lgUnknown", "lgEnglish", "lgGerman", "lgFrench", "lgSpanish"};
 const std::string xmlVarKind[strg + 1] = {"rnum", "dnum", "snum", "inum", "lnum", "bool", "strg"};
-const std::string xmlMouseBoxState[msFinished + 1] = {"msNormal", "msFirstCorner", "msRectDraw",
-                                                      "msFinished"};
+const std::string xmlMouseBoxState[msFinished + 1] = {"msNormal", "msFirstCorner", "msRectDraw", "msFinished"};
 const std::string xmlMouseActMode[maZoomPanColors + 1] = {
-    "maNone",        "maPan",        "maPanHoriz",   "maPanVert",    "maPanGrid",
-    "maRubberBand",  "maZoom",       "maZoomWind",   "maZoomWindPos", "maZoomDrag",
-    "maDragCrossH",  "maDragLabel",  "maRotate",     "maRotAndZoom", "maRotXOnly",
-    "maRotZOnly",    "maSelectRect", "maDrawMTrace", "maZoomPanColors"};
+    "maNone",     "maPan",         "maPanHoriz",   "maPanVert",    "maPanGrid",      "maRubberBand", "maZoom",
+    "maZoomWind", "maZoomWindPos", "maZoomDrag",   "maDragCrossH", "maDragLabel",    "maRotate",     "maRotAndZoom",
+    "maRotXOnly", "maRotZOnly",    "maSelectRect", "maDrawMTrace", "maZoomPanColors"};
 const std::string xmlZoomState[zsDrawWin + 1] = {"zsNormal", "zsDrawWin"};
-const std::string xmlCrossHMode[chBox + 1] = {"chOff",  "chHoriz",    "chVert",
-                                              "chBoth", "chCrossBox", "chBox"};
-const std::string xmlTxtLblMode[tlShadow + 1] = {"tlOff", "tlsimple", "tlBox", "tlUnderline",
-                                                 "tlShadow"};
-const std::string xmlTxtLblAttachMode[tlamBoth + 1] = {"tlamNone", "tlamXOnly", "tlamYOnly",
-                                                       "tlamBoth"};
-const std::string xmlFontStyle[fsStrikeOut + 1] = {"fsBold", "fsItalic", "fsUnderline",
-                                                   "fsStrikeOut"};
+const std::string xmlCrossHMode[chBox + 1] = {"chOff", "chHoriz", "chVert", "chBoth", "chCrossBox", "chBox"};
+const std::string xmlTxtLblMode[tlShadow + 1] = {"tlOff", "tlsimple", "tlBox", "tlUnderline", "tlShadow"};
+const std::string xmlTxtLblAttachMode[tlamBoth + 1] = {"tlamNone", "tlamXOnly", "tlamYOnly", "tlamBoth"};
+const std::string xmlFontStyle[fsStrikeOut + 1] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
 
-const std::string IDS_RESCALEMODE[sctUndefined + 1] = {
-    "sctMeanCenter", "sctStandardize", "sctConstSum",   "sctConstSquaredSum", "sctMaxAbs",
-    "sctRange",      "sctQNormalize",  "sctSquash",     "sctUndefined"};
+const std::string IDS_RESCALEMODE[sctUndefined + 1] = {"sctMeanCenter",      "sctStandardize", "sctConstSum",
+                                                       "sctConstSquaredSum", "sctMaxAbs",      "sctRange",
+                                                       "sctQNormalize",      "sctSquash",      "sctUndefined"};
 const std::string IDS_APPLYCOLROW[apRows + 1] = {"apColumns", "apRows"};
 
-const std::string DistModeId[dmUserDef + 1] = {"Jaccard coefficient", "Manhattan",
-                                               "Euclidean",           "squared Euclidean",
-                                               "Dice coefficient",    "user defined"};
+const std::string DistModeId[dmUserDef + 1] = {"Jaccard coefficient", "Manhattan",        "Euclidean",
+                                               "squared Euclidean",   "Dice coefficient", "user defined"};
 
 const Char CSVDELIMITERS[csvTab + 1] = {'\0', ' ', ';', ',', ':', '\t'};
-const std::string CSVDELIMITERIDS[csvTab + 1] = {"undefined", "blank", "semicolon",
-                                                 "comma",     "colon", "tab"};
+const std::string CSVDELIMITERIDS[csvTab + 1] = {"undefined", "blank", "semicolon", "comma", "colon", "tab"};
 
 }  // namespace vyr

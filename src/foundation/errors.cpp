@@ -1,4 +1,4 @@
-#include "vyrkestrum/vyrbase/errors.h"
+#include "vyrkestrum/foundation/errors.h"
 
 namespace vyr {
 

@@ -1,4 +1,4 @@
-#include "vyrkestrum/vyrbase/globals.h"
+#include "vyrkestrum/foundation/globals.h"
 
 namespace vyr {
 

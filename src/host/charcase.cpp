@@ -109,8 +109,6 @@ Boolean AnsiSameText(const std::string& S1, const std::string& S2) {
 Integer AnsiStrComp(const char* S1, const char* S2) { return CompareZ(kExact, S1, S2, kUnlimited); }
 Integer AnsiStrIComp(const char* S1, const char* S2) { return CompareZ(kAnsi.Lower, S1, S2, kUnlimited); }
 Integer AnsiStrLComp(const char* S1, const char* S2, Cardinal MaxLen) { return CompareZ(kExact, S1, S2, MaxLen); }
-Integer AnsiStrLIComp(const char* S1, const char* S2, Cardinal MaxLen) {
-  return CompareZ(kAnsi.Lower, S1, S2, MaxLen);
-}
+Integer AnsiStrLIComp(const char* S1, const char* S2, Cardinal MaxLen) { return CompareZ(kAnsi.Lower, S1, S2, MaxLen); }
 
 }  // namespace vyr

@@ -12,8 +12,7 @@ namespace vyr {
 std::string TObject::ClassName() const {
   const char* raw = typeid(*this).name();
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
   std::string name = (status == 0 && demangled) ? demangled.get() : raw;
   const auto colon = name.rfind("::");
   return colon == std::string::npos ? name : name.substr(colon + 2);
@@ -25,8 +24,7 @@ void TPersistent::Assign(const TPersistent* Source) {
 }
 
 void TPersistent::AssignTo(TPersistent* Dest) const {
-  throw EConvertError("Cannot assign a " + ClassName() + " to a " +
-                      (Dest ? Dest->ClassName() : std::string("nil")));
+  throw EConvertError("Cannot assign a " + ClassName() + " to a " + (Dest ? Dest->ClassName() : std::string("nil")));
 }
 
 TComponent::TComponent(TComponent* AOwner) {

@@ -16,18 +16,17 @@ std::string TimeAMString = "AM";
 std::string TimePMString = "PM";
 std::array<std::string, 13> ShortMonthNames = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-std::array<std::string, 13> LongMonthNames = {"",     "January", "February",  "March",   "April",
-                                              "May",  "June",    "July",      "August",  "September",
-                                              "October", "November", "December"};
+std::array<std::string, 13> LongMonthNames = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                              "July", "August",  "September", "October", "November", "December"};
 std::array<std::string, 8> ShortDayNames = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-std::array<std::string, 8> LongDayNames = {"",         "Sunday", "Monday",   "Tuesday",
+std::array<std::string, 8> LongDayNames = {"",          "Sunday",   "Monday", "Tuesday",
                                            "Wednesday", "Thursday", "Friday", "Saturday"};
 
 namespace {
 
 constexpr Int64 kMSecsPerDay = 86400000;
-constexpr Int64 kFirstDay = -693593;  // 0001-01-01
-constexpr Int64 kLastDay = 2958465;   // 9999-12-31
+constexpr Int64 kFirstDay = -693593;      // 0001-01-01
+constexpr Int64 kLastDay = 2958465;       // 9999-12-31
 constexpr Int64 kUnixDayOfZero = -25569;  // 1899-12-30 counted from 1970-01-01
 
 // Proleptic Gregorian day counts from 1970-01-01, by eras of 400 years.
@@ -83,8 +82,7 @@ DateTimeParts SplitDateTime(TDateTime DateTime) {
 bool IsLeapYear(Word Year) { return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0); }
 
 bool TryEncodeDate(Word Year, Word Month, Word Day, TDateTime& Result) {
-  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > DaysInMonth(Year, Month))
-    return false;
+  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > DaysInMonth(Year, Month)) return false;
   Result = static_cast<TDateTime>(DaysFromCivil(Year, Month, Day) - kUnixDayOfZero);
   return true;
 }

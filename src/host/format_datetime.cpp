@@ -29,7 +29,6 @@ std::size_t AmPmLength(std::string_view F, std::size_t At) {
   return 0;
 }
 
-
 std::size_t RunLength(std::string_view F, std::size_t At) {
   const char C = Lower(F[At]);
   std::size_t N = 1;
@@ -79,20 +78,28 @@ void DateTimeFormatter::Append(std::string_view F, int Depth) {
         continue;
       }
       case 'y':
-        if (Run <= 2) Number(P.Year % 100, true);
-        else Number(P.Year, true, 4);
+        if (Run <= 2)
+          Number(P.Year % 100, true);
+        else
+          Number(P.Year, true, 4);
         AfterHour = false;
         break;
       case 'm':
-        if (AfterHour && Run <= 2) Number(P.Minute, Run == 2);
-        else if (Run <= 2) Number(P.Month, Run == 2);
-        else Result += (Run == 3 ? ShortMonthNames : LongMonthNames)[P.Month];
+        if (AfterHour && Run <= 2)
+          Number(P.Minute, Run == 2);
+        else if (Run <= 2)
+          Number(P.Month, Run == 2);
+        else
+          Result += (Run == 3 ? ShortMonthNames : LongMonthNames)[P.Month];
         AfterHour = false;
         break;
       case 'd':
-        if (Run <= 2) Number(P.Day, Run == 2);
-        else if (Run <= 4) Result += (Run == 3 ? ShortDayNames : LongDayNames)[P.DayOfWeek];
-        else Append(Run == 5 ? ShortDateFormat : LongDateFormat, Depth + 1);
+        if (Run <= 2)
+          Number(P.Day, Run == 2);
+        else if (Run <= 4)
+          Result += (Run == 3 ? ShortDayNames : LongDayNames)[P.DayOfWeek];
+        else
+          Append(Run == 5 ? ShortDateFormat : LongDateFormat, Depth + 1);
         AfterHour = false;
         break;
       case 'h': {
@@ -102,9 +109,18 @@ void DateTimeFormatter::Append(std::string_view F, int Depth) {
         AfterHour = true;
         break;
       }
-      case 'n': Number(P.Minute, Run >= 2); AfterHour = false; break;
-      case 's': Number(P.Second, Run >= 2); AfterHour = false; break;
-      case 'z': Number(P.MSec, Run >= 3, 3); AfterHour = false; break;
+      case 'n':
+        Number(P.Minute, Run >= 2);
+        AfterHour = false;
+        break;
+      case 's':
+        Number(P.Second, Run >= 2);
+        AfterHour = false;
+        break;
+      case 'z':
+        Number(P.MSec, Run >= 3, 3);
+        AfterHour = false;
+        break;
       case 't':
         Append(Run == 1 ? ShortTimeFormat : LongTimeFormat, Depth + 1);
         AfterHour = false;
@@ -121,17 +137,30 @@ void DateTimeFormatter::Append(std::string_view F, int Depth) {
       case 'a': {
         const std::size_t Len = AmPmLength(F, I);
         const bool Pm = P.Hour >= 12;
-        if (Len == 5) Result.append(F.substr(Pm ? I + 3 : I, 2));
-        else if (Len == 3) Result += F[Pm ? I + 2 : I];
-        else if (Len == 4) Result += Pm ? TimePMString : TimeAMString;
-        else Result += F[I];
+        if (Len == 5)
+          Result.append(F.substr(Pm ? I + 3 : I, 2));
+        else if (Len == 3)
+          Result += F[Pm ? I + 2 : I];
+        else if (Len == 4)
+          Result += Pm ? TimePMString : TimeAMString;
+        else
+          Result += F[I];
         I += Len ? Len : 1;
         if (Len) AfterHour = false;
         continue;
       }
-      case '/': Result += DateSeparator; I += 1; continue;
-      case ':': Result += TimeSeparator; I += 1; continue;
-      default: Result += F[I]; I += 1; continue;
+      case '/':
+        Result += DateSeparator;
+        I += 1;
+        continue;
+      case ':':
+        Result += TimeSeparator;
+        I += 1;
+        continue;
+      default:
+        Result += F[I];
+        I += 1;
+        continue;
     }
     I += Run;
   }

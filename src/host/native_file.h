@@ -51,8 +51,7 @@ bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error);
 // file or the new one; From's data is flushed to the disk first. An existing To keeps its access
 // permissions. Fails with code 5, leaving both files alone, when To exists but may not be written
 // or (POSIX) is a symbolic link.
-bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath,
-                       FileError& Error);
+bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error);
 
 // The classic text for a text-file error code ("File not found", ...).
 std::string InOutErrorText(Integer Code);

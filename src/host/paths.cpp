@@ -72,8 +72,8 @@ std::string MapFromPosix(const std::string& NativePath) {
       const std::string dir = DriveMapping(static_cast<char>('A' + i));
       const size_t len = dir == "/" ? 0 : dir.size();
       if (dir.empty() || (bestDrive >= 0 && len <= best)) continue;
-      const bool under = len == 0 || (NativePath.compare(0, len, dir) == 0 &&
-                                      (NativePath.size() == len || NativePath[len] == '/'));
+      const bool under =
+          len == 0 || (NativePath.compare(0, len, dir) == 0 && (NativePath.size() == len || NativePath[len] == '/'));
       if (under) {
         best = len;
         bestDrive = i;

@@ -79,7 +79,8 @@ Integer TMemoryStream::Write(const void* Buffer, Integer Count) {
   const Int64 end = FPosition + Count;
   if (end > Size()) {
     try {
-      if (static_cast<Int64>(FData.capacity()) < end) FData.reserve(static_cast<size_t>(std::max<Int64>(end, Size() * 2)));
+      if (static_cast<Int64>(FData.capacity()) < end)
+        FData.reserve(static_cast<size_t>(std::max<Int64>(end, Size() * 2)));
       FData.resize(static_cast<size_t>(end));
     } catch (const std::exception&) {
       return 0;  // no memory for it: nothing is written
@@ -125,9 +126,7 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
   LoadFromStream(file);
 }
 
-void TMemoryStream::SaveToStream(TStream& Stream) {
-  WriteAll(Stream, FData.data(), Size());
-}
+void TMemoryStream::SaveToStream(TStream& Stream) { WriteAll(Stream, FData.data(), Size()); }
 
 void TMemoryStream::SaveToFile(const std::string& FileName) {
   TFileStream file(FileName, fmCreate);

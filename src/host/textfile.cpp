@@ -48,8 +48,7 @@ void TextFile::Open(TMode Mode, bool Create, bool AtEnd) {
   if (FMode == fmUnassigned) Fail(102);
   if (IsOpen()) CloseFile(*this);
   detail::FileError error;
-  FFile.reset(detail::NativeFile::Open(FName, Mode == fmInput ? detail::faRead : detail::faWrite,
-                                       detail::fsDenyNone,
+  FFile.reset(detail::NativeFile::Open(FName, Mode == fmInput ? detail::faRead : detail::faWrite, detail::fsDenyNone,
                                        Create ? detail::fdCreateAlways : detail::fdOpenExisting, error));
   if (!FFile) Fail(error.Code);
   FFilePos = 0;
@@ -200,8 +199,10 @@ void Read(TextFile& F, Integer& I) {
   std::string token;
   bool tooLong = false;  // no Integer needs more than a few dozen characters
   while ((F.FBufPos < F.FBufLen || F.Fill()) && !IsBlank(F.FBuf[F.FBufPos])) {
-    if (token.size() < 64) token += F.FBuf[F.FBufPos];
-    else tooLong = true;
+    if (token.size() < 64)
+      token += F.FBuf[F.FBufPos];
+    else
+      tooLong = true;
     ++F.FBufPos;
   }
   if (tooLong || !TryStrToInt(token, I)) Fail(106);

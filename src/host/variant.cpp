@@ -35,9 +35,21 @@ std::size_t FlatIndex(const detail::VariantArrayData& A, const Integer* Indices,
 
 bool CanBeArrayElement(TVarType T) {
   switch (T) {
-    case varSmallint: case varInteger: case varSingle: case varDouble: case varCurrency:
-    case varDate: case varOleStr: case varBoolean: case varVariant: case varShortInt:
-    case varByte: case varWord: case varLongWord: case varInt64: case varString:
+    case varSmallint:
+    case varInteger:
+    case varSingle:
+    case varDouble:
+    case varCurrency:
+    case varDate:
+    case varOleStr:
+    case varBoolean:
+    case varVariant:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+    case varString:
       return true;
     default:
       return false;
@@ -75,8 +87,7 @@ void Variant::CheckUnsigned64(unsigned long long Value) {
     throw EVariantError("Variant overflow");
 }
 
-Variant::Variant(const Variant& Other)
-    : FType(Other.FType), FInt(Other.FInt), FFloat(Other.FFloat), FStr(Other.FStr) {
+Variant::Variant(const Variant& Other) : FType(Other.FType), FInt(Other.FInt), FFloat(Other.FFloat), FStr(Other.FStr) {
   if (Other.FArray) FArray = std::make_unique<detail::VariantArrayData>(*Other.FArray);
 }
 
@@ -152,8 +163,7 @@ bool VarIsArray(const Variant& V) { return (V.Type() & varArray) != 0; }
 Variant VarFromDateTime(Double DateTime) { return VariantAccess::MakeFloat(varDate, DateTime); }
 
 Variant VarArrayCreate(const std::vector<Integer>& Bounds, TVarType ElementType) {
-  if (Bounds.empty() || Bounds.size() % 2 != 0 || !CanBeArrayElement(ElementType))
-    throw EVariantError(kCannotCreate);
+  if (Bounds.empty() || Bounds.size() % 2 != 0 || !CanBeArrayElement(ElementType)) throw EVariantError(kCannotCreate);
   auto Data = std::make_unique<detail::VariantArrayData>();
   Data->ElementType = ElementType;
   Int64 Count = 1;

@@ -16,16 +16,31 @@ enum class Kind { Empty, Null, Int, Bool, Float, Curr, Str, Array, Other };
 Kind KindOf(TVarType T) {
   if (T & varArray) return Kind::Array;
   switch (T) {
-    case varEmpty: return Kind::Empty;
-    case varNull: return Kind::Null;
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord:
-    case varLongWord: case varInt64:
+    case varEmpty:
+      return Kind::Empty;
+    case varNull:
+      return Kind::Null;
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
       return Kind::Int;
-    case varBoolean: return Kind::Bool;
-    case varSingle: case varDouble: case varDate: return Kind::Float;
-    case varCurrency: return Kind::Curr;
-    case varString: case varOleStr: return Kind::Str;
-    default: return Kind::Other;
+    case varBoolean:
+      return Kind::Bool;
+    case varSingle:
+    case varDouble:
+    case varDate:
+      return Kind::Float;
+    case varCurrency:
+      return Kind::Curr;
+    case varString:
+    case varOleStr:
+      return Kind::Str;
+    default:
+      return Kind::Other;
   }
 }
 
@@ -52,33 +67,53 @@ bool FloatToInt64(Double X, Int64& Out) {
 }
 
 // The decimal conversion with the point, then the text form with the current separator.
-bool TextToDouble(const std::string& S, Double& Out) {
-  return TryDecimalTextToFloat(S, Out) || TryStrToFloat(S, Out);
-}
+bool TextToDouble(const std::string& S, Double& Out) { return TryDecimalTextToFloat(S, Out) || TryStrToFloat(S, Out); }
 
 bool TryToDouble(const Variant& V, Double& Out) {
   switch (KindOf(V.Type())) {
-    case Kind::Empty: Out = 0; return true;
-    case Kind::Int: Out = static_cast<Double>(VariantAccess::Int(V)); return true;
-    case Kind::Bool: Out = VariantAccess::Int(V) ? -1 : 0; return true;
-    case Kind::Float: Out = VariantAccess::Float(V); return true;
-    case Kind::Curr: Out = static_cast<Double>(VariantAccess::Int(V)) / 10000.0; return true;
-    case Kind::Str: return TextToDouble(VariantAccess::Str(V), Out);
-    default: return false;
+    case Kind::Empty:
+      Out = 0;
+      return true;
+    case Kind::Int:
+      Out = static_cast<Double>(VariantAccess::Int(V));
+      return true;
+    case Kind::Bool:
+      Out = VariantAccess::Int(V) ? -1 : 0;
+      return true;
+    case Kind::Float:
+      Out = VariantAccess::Float(V);
+      return true;
+    case Kind::Curr:
+      Out = static_cast<Double>(VariantAccess::Int(V)) / 10000.0;
+      return true;
+    case Kind::Str:
+      return TextToDouble(VariantAccess::Str(V), Out);
+    default:
+      return false;
   }
 }
 
 bool TryToInt64(const Variant& V, Int64& Out) {
   switch (KindOf(V.Type())) {
-    case Kind::Empty: Out = 0; return true;
-    case Kind::Int: Out = VariantAccess::Int(V); return true;
-    case Kind::Bool: Out = VariantAccess::Int(V) ? -1 : 0; return true;
-    case Kind::Float: return FloatToInt64(VariantAccess::Float(V), Out);
+    case Kind::Empty:
+      Out = 0;
+      return true;
+    case Kind::Int:
+      Out = VariantAccess::Int(V);
+      return true;
+    case Kind::Bool:
+      Out = VariantAccess::Int(V) ? -1 : 0;
+      return true;
+    case Kind::Float:
+      return FloatToInt64(VariantAccess::Float(V), Out);
     case Kind::Curr: {
       // Exact half-even rounding of the scaled value.
       const Int64 S = VariantAccess::Int(V);
       Int64 Q = S / 10000, R = S % 10000;
-      if (R < 0) { Q -= 1; R += 10000; }
+      if (R < 0) {
+        Q -= 1;
+        R += 10000;
+      }
       if (R > 5000 || (R == 5000 && (Q & 1))) Q += 1;
       Out = Q;
       return true;
@@ -88,7 +123,8 @@ bool TryToInt64(const Variant& V, Int64& Out) {
       Double D = 0;
       return TryToDouble(V, D) && FloatToInt64(D, Out);
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -114,7 +150,8 @@ bool TryToBoolean(const Variant& V, Boolean& Out) {
 
 std::string CurrencyText(Int64 Scaled) {
   const bool Neg = Scaled < 0;
-  const unsigned long long Abs = Neg ? 0 - static_cast<unsigned long long>(Scaled) : static_cast<unsigned long long>(Scaled);
+  const unsigned long long Abs =
+      Neg ? 0 - static_cast<unsigned long long>(Scaled) : static_cast<unsigned long long>(Scaled);
   std::string Out(Neg ? "-" : "");
   Out += std::to_string(Abs / 10000);
   unsigned Frac = static_cast<unsigned>(Abs % 10000);
@@ -129,15 +166,26 @@ std::string CurrencyText(Int64 Scaled) {
 
 bool TryToString(const Variant& V, std::string& Out) {
   switch (KindOf(V.Type())) {
-    case Kind::Empty: Out.clear(); return true;
-    case Kind::Int: Out = IntToStr(VariantAccess::Int(V)); return true;
-    case Kind::Bool: Out = VariantAccess::Int(V) ? "True" : "False"; return true;
+    case Kind::Empty:
+      Out.clear();
+      return true;
+    case Kind::Int:
+      Out = IntToStr(VariantAccess::Int(V));
+      return true;
+    case Kind::Bool:
+      Out = VariantAccess::Int(V) ? "True" : "False";
+      return true;
     case Kind::Float:
       Out = V.Type() == varDate ? DateTimeToStr(VariantAccess::Float(V)) : FloatToStr(VariantAccess::Float(V));
       return true;
-    case Kind::Curr: Out = CurrencyText(VariantAccess::Int(V)); return true;
-    case Kind::Str: Out = VariantAccess::Str(V); return true;
-    default: return false;
+    case Kind::Curr:
+      Out = CurrencyText(VariantAccess::Int(V));
+      return true;
+    case Kind::Str:
+      Out = VariantAccess::Str(V);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -203,9 +251,7 @@ Variant::operator std::string() const {
   return R;
 }
 
-std::string VarToStr(const Variant& V) {
-  return V.Type() == varNull ? std::string() : static_cast<std::string>(V);
-}
+std::string VarToStr(const Variant& V) { return V.Type() == varNull ? std::string() : static_cast<std::string>(V); }
 
 Variant VarAsType(const Variant& V, TVarType VType) {
   if (VType == V.Type() || VType == varVariant) return V;
@@ -216,34 +262,54 @@ Variant VarAsType(const Variant& V, TVarType VType) {
   };
   if (KindOf(V.Type()) == Kind::Array) CannotConvert(V, VType);
   switch (VType) {
-    case varEmpty: return Variant();
-    case varNull: return Null();
-    case varShortInt: return Ranged(-128, 127);
-    case varByte: return Ranged(0, 255);
-    case varSmallint: return Ranged(-32768, 32767);
-    case varWord: return Ranged(0, 65535);
-    case varInteger: return Variant(static_cast<Integer>(V));
-    case varLongWord: return Ranged(0, 4294967295LL);
-    case varInt64: return Variant(static_cast<Int64>(V));
-    case varSingle: return Variant(static_cast<Single>(V));
-    case varDouble: return Variant(static_cast<Double>(V));
-    case varDate: return VarFromDateTime(static_cast<Double>(V));
-    case varCurrency: return Variant(static_cast<Currency>(V));
-    case varBoolean: return Variant(static_cast<Boolean>(V));
-    case varString: case varOleStr: return VariantAccess::MakeString(VType, static_cast<std::string>(V));
-    default: CannotConvert(V, VType);
+    case varEmpty:
+      return Variant();
+    case varNull:
+      return Null();
+    case varShortInt:
+      return Ranged(-128, 127);
+    case varByte:
+      return Ranged(0, 255);
+    case varSmallint:
+      return Ranged(-32768, 32767);
+    case varWord:
+      return Ranged(0, 65535);
+    case varInteger:
+      return Variant(static_cast<Integer>(V));
+    case varLongWord:
+      return Ranged(0, 4294967295LL);
+    case varInt64:
+      return Variant(static_cast<Int64>(V));
+    case varSingle:
+      return Variant(static_cast<Single>(V));
+    case varDouble:
+      return Variant(static_cast<Double>(V));
+    case varDate:
+      return VarFromDateTime(static_cast<Double>(V));
+    case varCurrency:
+      return Variant(static_cast<Currency>(V));
+    case varBoolean:
+      return Variant(static_cast<Boolean>(V));
+    case varString:
+    case varOleStr:
+      return VariantAccess::MakeString(VType, static_cast<std::string>(V));
+    default:
+      CannotConvert(V, VType);
   }
 }
 
 std::string VarTypeAsText(TVarType VType) {
-  static const char* const Names[] = {"Empty", "Null", "Smallint", "Integer", "Single", "Double", "Currency",
-                                      "Date", "OleStr", "Dispatch", "Error", "Boolean", "Variant", "Unknown",
-                                      "Decimal", "$0F", "ShortInt", "Byte", "Word", "LongWord", "Int64"};
+  static const char* const Names[] = {"Empty",   "Null",   "Smallint", "Integer", "Single",  "Double",   "Currency",
+                                      "Date",    "OleStr", "Dispatch", "Error",   "Boolean", "Variant",  "Unknown",
+                                      "Decimal", "$0F",    "ShortInt", "Byte",    "Word",    "LongWord", "Int64"};
   const TVarType Base = VType & varTypeMask;
   std::string Name((VType & varArray) ? "Array " : "");
-  if (Base < std::size(Names)) Name += Names[Base];
-  else if (Base == varString) Name += "String";
-  else Name += '$' + std::to_string(Base);
+  if (Base < std::size(Names))
+    Name += Names[Base];
+  else if (Base == varString)
+    Name += "String";
+  else
+    Name += '$' + std::to_string(Base);
   return Name;
 }
 

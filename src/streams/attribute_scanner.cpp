@@ -1,8 +1,8 @@
 #include "streams/attribute_scanner.h"
 
-#include "vyrkestrum/stringl/strip_pad.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/streams/xml_tags.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 namespace vyr {
 namespace detail {
@@ -18,25 +18,34 @@ TAttribCode NextAttribute(const std::string& Text, std::size_t& Cursor, std::str
     switch (state) {
       case stName:
         if (c == '"') return acQuoteInName;
-        if (c == '=') state = stAfterEquals;
-        else Name.push_back(c);
+        if (c == '=')
+          state = stAfterEquals;
+        else
+          Name.push_back(c);
         break;
       case stAfterEquals:
-        if (c == '"') state = stQuoted;
-        else if (c == '=') return acDoubleEquals;
+        if (c == '"')
+          state = stQuoted;
+        else if (c == '=')
+          return acDoubleEquals;
         else if (c != ' ') {
           Value.push_back(c);
           state = stPlain;
         }
         break;
       case stQuoted:
-        if (c == '"') complete = true;
-        else Value.push_back(c);
+        if (c == '"')
+          complete = true;
+        else
+          Value.push_back(c);
         break;
       case stPlain:
-        if (c == ' ' || c == '"') complete = true;
-        else if (c == '=') return acEqualsInValue;
-        else Value.push_back(c);
+        if (c == ' ' || c == '"')
+          complete = true;
+        else if (c == '=')
+          return acEqualsInValue;
+        else
+          Value.push_back(c);
         break;
     }
     if (++Cursor >= Text.size()) complete = true;  // the text ran out: take what there is

@@ -24,15 +24,24 @@ inline std::size_t FindLineEnd(const Byte* P, std::size_t N, Integer Mode, Byte&
   };
   std::size_t end = N;
   switch (Mode) {
-    case 0: end = find(LF, 0); break;
-    case 1: end = find(CR, 0); break;
+    case 0:
+      end = find(LF, 0);
+      break;
+    case 1:
+      end = find(CR, 0);
+      break;
     case 2:
       end = 0;
       while (end < N && P[end] != LF && P[end] != CR) ++end;
       break;
-    case 3: end = findPair(LF, CR); break;
-    case 4: end = findPair(CR, LF); break;
-    default: break;
+    case 3:
+      end = findPair(LF, CR);
+      break;
+    case 4:
+      end = findPair(CR, LF);
+      break;
+    default:
+      break;
   }
   if (end == N && N > 0) Prev = P[N - 1];
   return end;

@@ -33,6 +33,8 @@ Integer TMixedFStream::ReadInteger(Boolean& Error) { return detail::ReadImage<In
 Byte TMixedFStream::ReadByte(Boolean& Error) { return detail::ReadImage<Byte>(*this, Error); }
 
 Integer TMixedFStream::ReadDecimal() { return ScanStreamDecimal(*this); }
-Double TMixedFStream::ReadFPNum(Boolean ExpAllowed, Integer SepMode) { return ScanStreamFPNum(*this, ExpAllowed, SepMode); }
+Double TMixedFStream::ReadFPNum(Boolean ExpAllowed, Integer SepMode) {
+  return ScanStreamFPNum(*this, ExpAllowed, SepMode);
+}
 
 }  // namespace vyr

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/decimal_to_binary.h"
+#include "host/convert_decimal_to_binary.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr::detail {
@@ -72,19 +72,19 @@ template <typename NextByte>
 bool ScanRealNumberText(NextByte&& Next, const RealScanRules& Rules, ScannedNumber& Number) {
   const signed char bare = Rules.BareExponentEnds ? 9 : -1;
   //                              sep sign blank digit exp other
-  const signed char Moves[8][6] = {{4, 2, 1, 3, -1, -1},      // 1 start
-                                   {4, -1, -1, 3, -1, -1},    // 2 after sign
-                                   {4, 9, 9, 3, 6, 9},        // 3 integer digits
-                                   {-1, 9, 9, 5, 6, 9},       // 4 after separator
-                                   {-1, 9, 9, 5, 6, 9},       // 5 fraction digits
-                                   {-1, 7, -1, 8, -1, bare},  // 6 after exponent letter
-                                   {-1, -1, -1, 8, -1, bare}, // 7 after exponent sign
-                                   {9, 9, 9, 8, 9, 9}};       // 8 exponent digits
+  const signed char Moves[8][6] = {{4, 2, 1, 3, -1, -1},       // 1 start
+                                   {4, -1, -1, 3, -1, -1},     // 2 after sign
+                                   {4, 9, 9, 3, 6, 9},         // 3 integer digits
+                                   {-1, 9, 9, 5, 6, 9},        // 4 after separator
+                                   {-1, 9, 9, 5, 6, 9},        // 5 fraction digits
+                                   {-1, 7, -1, 8, -1, bare},   // 6 after exponent letter
+                                   {-1, -1, -1, 8, -1, bare},  // 7 after exponent sign
+                                   {9, 9, 9, 8, 9, 9}};        // 8 exponent digits
   Number = ScannedNumber();
-  bool dropped = false;            // a non-zero digit beyond ScanDigitLimit
+  bool dropped = false;  // a non-zero digit beyond ScanDigitLimit
   bool exponentNegative = false;
-  std::int64_t exponentRead = 0;   // the exponent digits so far, saturated above the limit
-  std::int64_t exponentKept = 0;   // the part of them that counts
+  std::int64_t exponentRead = 0;  // the exponent digits so far, saturated above the limit
+  std::int64_t exponentKept = 0;  // the part of them that counts
   int state = 1;
   do {
     int c = Next();
@@ -92,7 +92,9 @@ bool ScanRealNumberText(NextByte&& Next, const RealScanRules& Rules, ScannedNumb
     if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
     int next = Moves[state - 1][ClassifyForRealScan(c, Rules)];
     switch (next) {
-      case 2: Number.Negative = c == '-'; break;
+      case 2:
+        Number.Negative = c == '-';
+        break;
       case 3:
       case 5: {
         const bool fraction = next == 5;
@@ -107,7 +109,9 @@ bool ScanRealNumberText(NextByte&& Next, const RealScanRules& Rules, ScannedNumb
         }
         break;
       }
-      case 7: exponentNegative = c == '-'; break;
+      case 7:
+        exponentNegative = c == '-';
+        break;
       case 8:
         exponentRead = state == 8 ? exponentRead * 10 + (c - '0') : c - '0';
         if (exponentRead > ScanExponentLimit) {
@@ -117,7 +121,8 @@ bool ScanRealNumberText(NextByte&& Next, const RealScanRules& Rules, ScannedNumb
           exponentKept = exponentRead;
         }
         break;
-      default: break;
+      default:
+        break;
     }
     state = next;
   } while (state >= 1 && state <= 8);

@@ -17,7 +17,8 @@ Integer SearchAndReplace(TMemoryStream& Source, TMemoryStream& Target, const std
   const std::string startMark = IgnoreCase ? LowerCase(StartMark) : StartMark;
   const std::string endMark = IgnoreCase ? LowerCase(EndMark) : EndMark;
 
-  std::size_t pos = static_cast<std::size_t>(std::clamp<Int64>(static_cast<Int64>(FromPos) - 1, 0, static_cast<Int64>(text.size())));
+  std::size_t pos =
+      static_cast<std::size_t>(std::clamp<Int64>(static_cast<Int64>(FromPos) - 1, 0, static_cast<Int64>(text.size())));
   std::string result = text.substr(0, pos);
   Integer count = 0;
   while (!startMark.empty() && (MaxCount <= 0 || count < MaxCount)) {

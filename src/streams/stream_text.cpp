@@ -12,9 +12,8 @@ namespace vyr {
 std::string ReadLnStream(TStream& Stream, Boolean& Eos, Integer Mode) {
   std::string line;
   detail::StreamReader in(Stream);
-  const bool ended = detail::ReadLine(in, Mode, [&](const Byte* P, std::size_t N) {
-    line.append(reinterpret_cast<const char*>(P), N);
-  });
+  const bool ended = detail::ReadLine(
+      in, Mode, [&](const Byte* P, std::size_t N) { line.append(reinterpret_cast<const char*>(P), N); });
   Eos = !ended;
   if (ended)
     for (int i = 0; i < 2 && !line.empty() && (line.back() == '\r' || line.back() == '\n'); ++i) line.pop_back();
@@ -57,7 +56,7 @@ std::string ReadStreamUntil(TStream& Stream, const std::string& Delimiter, Integ
   Status = -1;
   const std::string delimiter = LowerCase(Delimiter);
   const Int64 start = Stream.Position();
-  std::string text, lower;  // what was read, and its lower-case copy
+  std::string text, lower;   // what was read, and its lower-case copy
   std::size_t searched = 0;  // no occurrence starts before this index of lower
   char block[Block];
   for (;;) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "vyrkestrum/stringl/strip_pad.h"
 #include "streams/stream_reader.h"
 #include "streams/tag_reader.h"
 #include "vyrkestrum/streams/stream_text.h"
 #include "vyrkestrum/streams/stream_values.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 namespace vyr {
 
@@ -57,8 +57,8 @@ Integer ReadNextTagInTextFile(TextFile& F, const std::vector<std::string>& TagLi
   return detail::ReadNextTag(next, TagList, Attributes, Contents, false);
 }
 
-Boolean ScanStreamForXMLTag(TStream& Stream, const std::string& TagName, std::string& Attributes,
-                            std::string& Contents, const TOnPercentDoneEvent& OnPercentDone) {
+Boolean ScanStreamForXMLTag(TStream& Stream, const std::string& TagName, std::string& Attributes, std::string& Contents,
+                            const TOnPercentDoneEvent& OnPercentDone) {
   Attributes.clear();
   Contents.clear();
   const std::string wanted = LowerCase(TagName);

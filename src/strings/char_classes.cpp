@@ -1,4 +1,4 @@
-#include "vyrkestrum/stringl/char_classes.h"
+#include "vyrkestrum/strings/char_classes.h"
 
 #include <algorithm>
 
@@ -13,7 +13,13 @@ Boolean IsHexChar(Char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >=
 
 Boolean IsUmlaut(Char c) {
   switch (static_cast<unsigned char>(c)) {
-    case 196: case 214: case 220: case 223: case 228: case 246: case 252:
+    case 196:
+    case 214:
+    case 220:
+    case 223:
+    case 228:
+    case 246:
+    case 252:
       return true;
     default:
       return false;

@@ -1,12 +1,12 @@
 // The TGrep component: pattern and option properties around the compiler and the matcher.
-#include "vyrkestrum/stringl/grep.h"
+#include "vyrkestrum/strings/grep.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "strings/grep_engine.h"
+#include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/host/charcase.h"
-#include "vyrkestrum/vyrbase/errors.h"
 
 namespace vyr {
 
@@ -33,10 +33,10 @@ Integer TGrep::CompileRegExp(const std::string& rx) {
 }
 
 Boolean TGrep::MatchString(const std::string& s, Integer& pos) {
-  const bool found = FIgnoreCase
-      ? detail::MatchGrepTokens(FTokens, FNumTokens, LowerCase(s), FSearchStartPos, FMatchPos,
-                                FMatchEnd, FFailMemo)
-      : detail::MatchGrepTokens(FTokens, FNumTokens, s, FSearchStartPos, FMatchPos, FMatchEnd, FFailMemo);
+  const bool found =
+      FIgnoreCase
+          ? detail::MatchGrepTokens(FTokens, FNumTokens, LowerCase(s), FSearchStartPos, FMatchPos, FMatchEnd, FFailMemo)
+          : detail::MatchGrepTokens(FTokens, FNumTokens, s, FSearchStartPos, FMatchPos, FMatchEnd, FFailMemo);
   if (!found) FMatchPos = FMatchEnd = 0;
   pos = FMatchPos;
   return found;

@@ -8,19 +8,32 @@ namespace vyr::detail {
 
 const char* GrepErrorMessage(Integer Code) {
   switch (Code) {
-    case 0: return "no errors";
-    case 1: return "reg.exp. must not start with $, *, ?, or +";
-    case 2: return "circumflex not allowed here";
-    case 3: return "no character allowed after end of line";
-    case 4: return "empty set";
-    case 5: return "circumflex has to be quoted in set";
-    case 6: return "mismatch of set brackets";
-    case 7: return "minus not allowed here";
-    case 8: return "mismatch of group brackets";
-    case 9: return "*, ?, + have to be applied to groups or sets only";
-    case GrepErrTooManyTokens: return "reg.exp. needs more than 64 tokens";
-    case GrepErrLiteralTooLong: return "string or group longer than 255 characters";
-    default: return "";
+    case 0:
+      return "no errors";
+    case 1:
+      return "reg.exp. must not start with $, *, ?, or +";
+    case 2:
+      return "circumflex not allowed here";
+    case 3:
+      return "no character allowed after end of line";
+    case 4:
+      return "empty set";
+    case 5:
+      return "circumflex has to be quoted in set";
+    case 6:
+      return "mismatch of set brackets";
+    case 7:
+      return "minus not allowed here";
+    case 8:
+      return "mismatch of group brackets";
+    case 9:
+      return "*, ?, + have to be applied to groups or sets only";
+    case GrepErrTooManyTokens:
+      return "reg.exp. needs more than 64 tokens";
+    case GrepErrLiteralTooLong:
+      return "string or group longer than 255 characters";
+    default:
+      return "";
   }
 }
 
@@ -35,8 +48,7 @@ std::string ExpandHexEscapes(const std::string& Pattern) {
   Done.reserve(Pattern.size());
   while (!Rest.empty()) {
     const size_t n = Rest.size();
-    const bool escape = n >= 2 && Rest[n - 1] == '\\' && Rest[n - 2] == '#' &&
-                        (Done.empty() || Done.back() != '\\');
+    const bool escape = n >= 2 && Rest[n - 1] == '\\' && Rest[n - 2] == '#' && (Done.empty() || Done.back() != '\\');
     if (!escape) {
       Done.push_back(Rest.back());
       Rest.pop_back();
@@ -60,8 +72,7 @@ namespace {
 
 class PatternCompiler {
  public:
-  PatternCompiler(const std::string& Pattern, TGrepToken* Tokens, Integer& Count)
-      : Rx(Pattern), T(Tokens), N(Count) {}
+  PatternCompiler(const std::string& Pattern, TGrepToken* Tokens, Integer& Count) : Rx(Pattern), T(Tokens), N(Count) {}
 
   Integer Run();
 
@@ -146,15 +157,29 @@ Integer PatternCompiler::Repeat(char Sign) {
 // What may follow a complete item (a literal, ".", "^", a set or a group).
 Integer PatternCompiler::ItemAfterItem(char C) {
   switch (C) {
-    case '$': S = AfterEol; return NewToken(taEol);
-    case '(': S = InGroup; return NewLiteral();
-    case ')': return 8;
-    case ']': return 6;
-    case '^': return 2;
-    case '*': case '+': case '?': return Repeat(C);
-    case '.': S = AfterItem; return NewToken(taAnyByte);
-    case '[': return NewSet();
-    default: break;
+    case '$':
+      S = AfterEol;
+      return NewToken(taEol);
+    case '(':
+      S = InGroup;
+      return NewLiteral();
+    case ')':
+      return 8;
+    case ']':
+      return 6;
+    case '^':
+      return 2;
+    case '*':
+    case '+':
+    case '?':
+      return Repeat(C);
+    case '.':
+      S = AfterItem;
+      return NewToken(taAnyByte);
+    case '[':
+      return NewSet();
+    default:
+      break;
   }
   const char ch = C == '\\' ? Escaped() : C;
   // Outside a group, typed characters run on in the current literal.
@@ -170,14 +195,37 @@ Integer PatternCompiler::Run() {
     switch (S) {
       case Start:
         switch (c) {
-          case '$': case '*': case '+': case '?': e = 1; break;
-          case ')': e = 8; break;
-          case ']': e = 6; break;
-          case '(': S = InGroup; e = NewLiteral(); break;
-          case '.': S = AfterItem; e = NewToken(taAnyByte); break;
-          case '[': e = NewSet(); break;
-          case '^': S = AfterItem; e = NewToken(taBol); break;
-          default: S = AfterItem; e = NewLiteral(c == '\\' ? Escaped() : c); break;
+          case '$':
+          case '*':
+          case '+':
+          case '?':
+            e = 1;
+            break;
+          case ')':
+            e = 8;
+            break;
+          case ']':
+            e = 6;
+            break;
+          case '(':
+            S = InGroup;
+            e = NewLiteral();
+            break;
+          case '.':
+            S = AfterItem;
+            e = NewToken(taAnyByte);
+            break;
+          case '[':
+            e = NewSet();
+            break;
+          case '^':
+            S = AfterItem;
+            e = NewToken(taBol);
+            break;
+          default:
+            S = AfterItem;
+            e = NewLiteral(c == '\\' ? Escaped() : c);
+            break;
         }
         break;
       case AfterItem:
@@ -185,10 +233,14 @@ Integer PatternCompiler::Run() {
         break;
       case SetOpened:
         S = InSet;
-        if (c == '-') e = 7;
-        else if (c == ']') e = 4;
-        else if (c == '^') Complement = true;
-        else AddMember(static_cast<unsigned char>(c == '\\' ? Escaped() : c));
+        if (c == '-')
+          e = 7;
+        else if (c == ']')
+          e = 4;
+        else if (c == '^')
+          Complement = true;
+        else
+          AddMember(static_cast<unsigned char>(c == '\\' ? Escaped() : c));
         break;
       case InSet:
         if (c == '-') {
@@ -214,15 +266,20 @@ Integer PatternCompiler::Run() {
         e = c == '-' ? 7 : ItemAfterItem(c);
         break;
       case InGroup:
-        if (c == ')') S = AfterGroup;
-        else if (c == '^') e = 2;
-        else e = Append(c == '\\' ? Escaped() : c);
+        if (c == ')')
+          S = AfterGroup;
+        else if (c == '^')
+          e = 2;
+        else
+          e = Append(c == '\\' ? Escaped() : c);
         break;
       case AfterGroup:
         // A group right after a group extends the same literal ("(ab)(cd)+" repeats "abcd"),
         // unless the first is already repeated: then it is an item of its own.
-        if (c == '(' && !IsRepetition(Cur().act)) S = InGroup;
-        else e = ItemAfterItem(c);
+        if (c == '(' && !IsRepetition(Cur().act))
+          S = InGroup;
+        else
+          e = ItemAfterItem(c);
         break;
       case AfterEol:
         e = 3;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "vyrkestrum/stringl/grep.h"
+#include "vyrkestrum/strings/grep.h"
 
 namespace vyr::detail {
 

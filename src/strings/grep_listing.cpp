@@ -3,7 +3,7 @@
 
 #include "strings/grep_engine.h"
 #include "vyrkestrum/host/textfile.h"
-#include "vyrkestrum/stringl/grep.h"
+#include "vyrkestrum/strings/grep.h"
 
 namespace vyr {
 namespace {
@@ -25,14 +25,22 @@ std::string Operand(const TGrepToken& t) {
 
 std::string TokenLine(const TGrepToken& t) {
   switch (t.act) {
-    case taNormal: return " taNormal: " + Literal(t);
-    case taAnyByte: return "taAnyByte: ";
-    case taEol: return "    taEol: ";
-    case taBol: return "    taBol: ";
-    case taSet: return "    taSet: " + SetMembers(t);
-    case taMult0: return "  taMult0: " + Operand(t);
-    case taMult1: return "  taMult1: " + Operand(t);
-    case taOpti: return "   taOpti: " + Operand(t);
+    case taNormal:
+      return " taNormal: " + Literal(t);
+    case taAnyByte:
+      return "taAnyByte: ";
+    case taEol:
+      return "    taEol: ";
+    case taBol:
+      return "    taBol: ";
+    case taSet:
+      return "    taSet: " + SetMembers(t);
+    case taMult0:
+      return "  taMult0: " + Operand(t);
+    case taMult1:
+      return "  taMult1: " + Operand(t);
+    case taOpti:
+      return "   taOpti: " + Operand(t);
   }
   return {};
 }

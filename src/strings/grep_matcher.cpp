@@ -50,11 +50,16 @@ class TokenMatcher {
   bool MayPass(Integer K, Integer P) const {
     const TGrepToken& t = T[K - 1];
     switch (t.act) {
-      case taNormal: return t.kind == 0 || (P <= L && At(P) == t.text[1]);
-      case taAnyByte: return P <= L;
-      case taSet: return P <= L && IsMember(t, At(P));
-      case taEol: return P == L + 1;
-      default: return true;
+      case taNormal:
+        return t.kind == 0 || (P <= L && At(P) == t.text[1]);
+      case taAnyByte:
+        return P <= L;
+      case taSet:
+        return P <= L && IsMember(t, At(P));
+      case taEol:
+        return P == L + 1;
+      default:
+        return true;
     }
   }
   // The first start at or after P where the first token can match, or L + 2 if there is none.
@@ -91,7 +96,11 @@ class TokenMatcher {
 
 TokenMatcher::TokenMatcher(TGrepToken* Tokens, Integer Count, std::string_view Subject,
                            std::vector<std::uint64_t>& Memo)
-    : T(Tokens), N(Count), S(Subject), L(static_cast<Integer>(Subject.size())), Memo(Memo),
+    : T(Tokens),
+      N(Count),
+      S(Subject),
+      L(static_cast<Integer>(Subject.size())),
+      Memo(Memo),
       RowWords(static_cast<size_t>(L + 1) / 64 + 1) {
   // A branching token at the end of the pattern never calls back, so it needs no row.
   Integer rowOf[TGrep::MaxTokens];
@@ -116,7 +125,8 @@ void TokenMatcher::BuildSkipTable(Integer K) {
   if (!literal && next.act != taSet && next.act != taEol) return;  // may begin anywhere
   for (int c = 0; c < 256; ++c) {
     const bool occurs = t.kind == 0 || t.text[c] == '*';
-    const bool mayBegin = literal ? static_cast<unsigned char>(next.text[1]) == c : next.act == taSet && next.text[c] == '*';
+    const bool mayBegin =
+        literal ? static_cast<unsigned char>(next.text[1]) == c : next.act == taSet && next.text[c] == '*';
     Skip[K - 1][c] = occurs && !mayBegin;
   }
   HasSkip[K - 1] = true;
@@ -211,8 +221,10 @@ Boolean TokenMatcher::MatchBranch(TGrepToken& t, Integer P, Integer K) {
   if (K == N) {  // greedy at the end of the pattern
     if (t.act == taMult1 && !OperandAt(t, P)) return false;
     t.pos = P;
-    if (t.act == taOpti) End = OperandAt(t, P) ? P + len - 1 : P - 1;
-    else End = RunEnd(t, t.act == taMult1 ? P + len : P);
+    if (t.act == taOpti)
+      End = OperandAt(t, P) ? P + len - 1 : P - 1;
+    else
+      End = RunEnd(t, t.act == taMult1 ? P + len : P);
     return true;
   }
   if (KnownFailed(K, P)) return false;

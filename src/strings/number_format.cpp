@@ -1,4 +1,4 @@
-#include "vyrkestrum/stringl/number_format.h"
+#include "vyrkestrum/strings/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "vyrkestrum/VYR_univconst.h"
 #include "vyrkestrum/host/convert.h"
-#include "vyrkestrum/stringl/strip_pad.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 namespace vyr {
 namespace {
@@ -64,9 +64,12 @@ std::string strffForcePlus(Extended X, Integer Width, Integer Decimals) {
   std::string s = strff(X, Width, Decimals);
   if (!(X >= 0) || s.empty()) return s;
   const auto blanks = std::min(s.find_first_not_of(' '), s.size() - 1);
-  if (blanks > 0) s[blanks - 1] = '+';
-  else if (s.size() > 1 && s[0] == '0' && s[1] >= '0' && s[1] <= '9') s[0] = '+';
-  else s.insert(0, 1, '+');
+  if (blanks > 0)
+    s[blanks - 1] = '+';
+  else if (s.size() > 1 && s[0] == '0' && s[1] >= '0' && s[1] <= '9')
+    s[0] = '+';
+  else
+    s.insert(0, 1, '+');
   return s;
 }
 
@@ -75,11 +78,10 @@ std::string FormatData(Double X, Integer Width, Integer Decimals) {
   // numbers: eight digits in all (nine for no decimals).
   static constexpr Extended kUpper[] = {999999999.0L, 9999999.9L, 999999.99L, 99999.999L, 9999.9999L,
                                         999.99999L,   99.999999L, 9.9999999L, 0.99999999L};
-  static constexpr Extended kLower[] = {1.0L, 0.1L, 0.01L, 0.001L, 0.0001L, 0.00001L, 0.000001L, 0.0000001L,
-                                        0.00000001L};
+  static constexpr Extended kLower[] = {1.0L,     0.1L,      0.01L,      0.001L,     0.0001L,
+                                        0.00001L, 0.000001L, 0.0000001L, 0.00000001L};
   const Extended magnitude = std::fabs(static_cast<Extended>(X));
-  if (Decimals >= 0 && Decimals <= 8 &&
-      (X == 0 || (magnitude >= kLower[Decimals] && magnitude <= kUpper[Decimals])))
+  if (Decimals >= 0 && Decimals <= 8 && (X == 0 || (magnitude >= kLower[Decimals] && magnitude <= kUpper[Decimals])))
     return FixedText(X, Width, Decimals);
   return strff(X, FieldWidth(Int64{Width} + 6), -2);
 }
@@ -136,16 +138,22 @@ std::string TimeString(Double Seconds, Byte Format) {
   const auto s = static_cast<Int64>(std::trunc(t - 3600.0L * h - 60.0L * m));
   const auto c = static_cast<Int64>(std::trunc((t - std::trunc(t)) * 100));
   switch (Format) {
-    case 0: return TimeField(h, true) + ":" + TimeField(m, true) + ":" + TimeField(s, true) + "." + TimeField(c, true);
-    case 1: return TimeField(h, true) + ":" + TimeField(m, true) + ":" + TimeField(s, true);
-    case 2: return TimeField(h, false) + "h" + TimeField(m, true);
-    case 3: return TimeField(h, false) + "h" + TimeField(m, true) + "'" + TimeField(s, true) + "\"";
-    case 4: return TimeField(h, true) + ":" + TimeField(m, true);
+    case 0:
+      return TimeField(h, true) + ":" + TimeField(m, true) + ":" + TimeField(s, true) + "." + TimeField(c, true);
+    case 1:
+      return TimeField(h, true) + ":" + TimeField(m, true) + ":" + TimeField(s, true);
+    case 2:
+      return TimeField(h, false) + "h" + TimeField(m, true);
+    case 3:
+      return TimeField(h, false) + "h" + TimeField(m, true) + "'" + TimeField(s, true) + "\"";
+    case 4:
+      return TimeField(h, true) + ":" + TimeField(m, true);
     case 5: {
       const Int64 clock = h == 0 ? 12 : h > 12 ? h - 12 : h;
       return TimeField(clock, false) + ":" + TimeField(m, true) + (h < 12 ? "a" : "p");
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

@@ -1,6 +1,6 @@
 // Words, lines and line/column coordinates.
-#include "vyrkestrum/stringl/char_set.h"
-#include "vyrkestrum/stringl/parsing.h"
+#include "vyrkestrum/strings/char_set.h"
+#include "vyrkestrum/strings/parsing.h"
 
 namespace vyr {
 
@@ -43,9 +43,8 @@ std::string ReadLnString(const std::string& s, Integer& pos, Boolean& eos, Integ
     if (static_cast<unsigned char>(c) >= 32) {
       line += c;
     } else {
-      const bool endsLine = (mode == 0 && c == LF) || (mode == 1 && c == CR) ||
-                            (mode == 2 && (c == CR || c == LF)) || (mode == 3 && c == CR && previous == LF) ||
-                            (mode == 4 && c == LF && previous == CR);
+      const bool endsLine = (mode == 0 && c == LF) || (mode == 1 && c == CR) || (mode == 2 && (c == CR || c == LF)) ||
+                            (mode == 3 && c == CR && previous == LF) || (mode == 4 && c == LF && previous == CR);
       if (endsLine) break;
     }
     previous = c;

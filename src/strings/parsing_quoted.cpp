@@ -1,5 +1,5 @@
 // Quoted names and quoted parameter lists.
-#include "vyrkestrum/stringl/parsing.h"
+#include "vyrkestrum/strings/parsing.h"
 
 namespace vyr {
 
@@ -9,17 +9,22 @@ void ParseQuotedName(Char c1, Char c2, std::string& name, TQuotedStrState& state
   switch (state) {
     case vsStart:
       name.clear();
-      if (c1 == '\0') state = vsEnd;
-      else if (quote) state = vsQuote;
+      if (c1 == '\0')
+        state = vsEnd;
+      else if (quote)
+        state = vsQuote;
       else if (!space) {
         name += c1;
         state = vsNormal;
       }
       break;
     case vsQuote:
-      if (c1 == '\0') state = vsEnd;  // the text ended inside the quotes
-      else if (quote) state = vs1stQuote;
-      else name += c1;
+      if (c1 == '\0')
+        state = vsEnd;  // the text ended inside the quotes
+      else if (quote)
+        state = vs1stQuote;
+      else
+        name += c1;
       break;
     case vs1stQuote:  // either the closing quote or the first of a doubled one
       if (quote) {
@@ -30,8 +35,10 @@ void ParseQuotedName(Char c1, Char c2, std::string& name, TQuotedStrState& state
       }
       break;
     case vsNormal:
-      if (space) state = vsEnd;
-      else name += c1;
+      if (space)
+        state = vsEnd;
+      else
+        name += c1;
       break;
     default:
       break;
@@ -49,9 +56,12 @@ std::string ExtractParam(const std::string& s, Integer index, Char c1, Char c2, 
   for (std::size_t i = 0; i < s.size(); ++i) {
     const Char c = s[i];
     if (inQuotes) {
-      if (c != c2) param += c;
-      else if (i + 1 < s.size() && s[i + 1] == c2) param += s[++i];
-      else inQuotes = false;
+      if (c != c2)
+        param += c;
+      else if (i + 1 < s.size() && s[i + 1] == c2)
+        param += s[++i];
+      else
+        inQuotes = false;
       kept = param.size();
     } else if (quoting && c == c2) {
       inQuotes = started = true;

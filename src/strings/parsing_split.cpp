@@ -2,10 +2,10 @@
 #include <array>
 
 #include "strings/substring_finder.h"
+#include "vyrkestrum/foundation/tables.h"
 #include "vyrkestrum/host/charcase.h"
-#include "vyrkestrum/stringl/parsing.h"
-#include "vyrkestrum/stringl/strip_pad.h"
-#include "vyrkestrum/vyrbase/tables.h"
+#include "vyrkestrum/strings/parsing.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 namespace vyr {
 

@@ -1,4 +1,4 @@
-#include "vyrkestrum/stringl/replace_remove.h"
+#include "vyrkestrum/strings/replace_remove.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,7 +36,8 @@ bool IsFN83Char(char c) {
 }  // namespace
 
 std::string ReplaceCharInString(const std::string& s, Char oldc, Char newc) {
-  return ReplaceIf(s, [oldc](char c) { return c == oldc; }, newc);
+  return ReplaceIf(
+      s, [oldc](char c) { return c == oldc; }, newc);
 }
 
 std::string ReplaceStringInString(const std::string& s, const std::string& oldstr, const std::string& newstr,
@@ -75,11 +76,13 @@ std::string ReplaceControlChars(const std::string& s, Char c) { return ReplaceIf
 std::string ReverseString(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
 
 std::string ReduceStringToAZ09(const std::string& s) {
-  return ReplaceIf(s, [](char c) { return !IsAZ09(c); }, '_');
+  return ReplaceIf(
+      s, [](char c) { return !IsAZ09(c); }, '_');
 }
 
 std::string ReduceStringToFN83CompliantChars(const std::string& s) {
-  return ReplaceIf(s, [](char c) { return !IsFN83Char(c); }, '_');
+  return ReplaceIf(
+      s, [](char c) { return !IsFN83Char(c); }, '_');
 }
 
 std::string ProcessHexChars(const std::string& s) {

@@ -2,7 +2,7 @@
 
 #include "strings/stringl_state.h"
 #include "vyrkestrum/host/random.h"
-#include "vyrkestrum/stringl/text_coding.h"
+#include "vyrkestrum/strings/text_coding.h"
 
 namespace vyr {
 namespace {
@@ -22,8 +22,7 @@ std::string MapThrough(const std::string& s, const std::array<Byte, 256>& table)
   // still finds working tables.
   if (!Tables.Built) detail::BuildDefaultScrambleTables();
   std::string result(s.size(), '\0');
-  for (std::size_t i = 0; i < s.size(); ++i)
-    result[i] = static_cast<char>(table[static_cast<unsigned char>(s[i])]);
+  for (std::size_t i = 0; i < s.size(); ++i) result[i] = static_cast<char>(table[static_cast<unsigned char>(s[i])]);
   return result;
 }
 

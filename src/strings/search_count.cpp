@@ -1,4 +1,4 @@
-#include "vyrkestrum/stringl/search_count.h"
+#include "vyrkestrum/strings/search_count.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,8 +6,8 @@
 
 #include "strings/substring_finder.h"
 #include "vyrkestrum/host/charcase.h"
-#include "vyrkestrum/stringl/char_set.h"
-#include "vyrkestrum/stringl/strip_pad.h"
+#include "vyrkestrum/strings/char_set.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 namespace vyr {
 namespace {
@@ -110,7 +110,8 @@ Integer CountCharInString(Char c, const std::string& s, Boolean casesensitive) {
 }
 
 Integer CountControlChars(const std::string& s) {
-  return static_cast<Integer>(std::count_if(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }));
+  return static_cast<Integer>(
+      std::count_if(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }));
 }
 
 Integer CountWords(const std::string& s) {
@@ -143,13 +144,9 @@ std::string ExtractBeforeTrigger(const std::string& s, const std::string& trigge
 
 Integer FindFirstNonBlank(const std::string& s) { return ToPosition(s.find_first_not_of(' ')); }
 
-Integer FindFirstDigit(const std::string& s) {
-  return ToPosition(s.find_first_of("0123456789"));
-}
+Integer FindFirstDigit(const std::string& s) { return ToPosition(s.find_first_of("0123456789")); }
 
-Boolean TestAllChar(const std::string& s, Char c) {
-  return !s.empty() && s.find_first_not_of(c) == std::string::npos;
-}
+Boolean TestAllChar(const std::string& s, Char c) { return !s.empty() && s.find_first_not_of(c) == std::string::npos; }
 
 Boolean StringContains(const std::string& s, const std::string& charclass) {
   const TCharSet members = CharClass(charclass);

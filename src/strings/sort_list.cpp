@@ -1,4 +1,4 @@
-#include "vyrkestrum/stringl/sort_list.h"
+#include "vyrkestrum/strings/sort_list.h"
 
 #include <climits>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "strings/number_readers.h"
 #include "strings/stringl_state.h"
 #include "vyrkestrum/host/charcase.h"
-#include "vyrkestrum/stringl/search_count.h"
+#include "vyrkestrum/strings/search_count.h"
 
 namespace vyr {
 namespace {
@@ -56,8 +56,8 @@ TLineKey KeyOfLine(const std::string& line) {
 
 }  // namespace
 
-Integer SortStringList(TStringList& list, const std::string& trigger, Integer nth, Integer offset,
-                       Boolean ignorecase, Boolean numeric) {
+Integer SortStringList(TStringList& list, const std::string& trigger, Integer nth, Integer offset, Boolean ignorecase,
+                       Boolean numeric) {
   SortState.Error = 0;
   if (nth == 0) return -3;
   SortState.Trigger = ignorecase ? LowerCase(trigger) : trigger;
@@ -75,8 +75,10 @@ Integer SortStringList(TStringList& list, const std::string& trigger, Integer nt
     const TLineKey& a = keys[static_cast<std::size_t>(i1)];
     const TLineKey& b = keys[static_cast<std::size_t>(i2)];
     // A missing trigger in either line outranks a key position outside a line.
-    if (a.Problem == -1 || b.Problem == -1) SortState.Error = -1;
-    else if (a.Problem == -2 || b.Problem == -2) SortState.Error = -2;
+    if (a.Problem == -1 || b.Problem == -1)
+      SortState.Error = -1;
+    else if (a.Problem == -2 || b.Problem == -2)
+      SortState.Error = -2;
     if (SortState.Error != 0) return 0;
     const int c = a.Key.compare(b.Key);
     return c == 0 ? 0 : c > 0 ? 1 : -1;

@@ -1,4 +1,4 @@
-#include "vyrkestrum/stringl/strip_pad.h"
+#include "vyrkestrum/strings/strip_pad.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,15 +29,11 @@ std::string StripTrailingBlanks(const std::string& s) { return StripTrailing(s, 
 std::string StripLeadingChars(Char c, const std::string& s) { return StripLeading(s, c); }
 std::string StripTrailingChars(Char c, const std::string& s) { return StripTrailing(s, c); }
 
-std::string EnsureTrailingChar(Char c, const std::string& s) {
-  return s.empty() || s.back() == c ? s : s + c;
-}
+std::string EnsureTrailingChar(Char c, const std::string& s) { return s.empty() || s.back() == c ? s : s + c; }
 
 std::string EnsureTrailingBkSlash(const std::string& s) { return EnsureTrailingChar('\\', s); }
 
-std::string EnsureLeadingChar(Char c, const std::string& s) {
-  return s.empty() || s.front() == c ? s : c + s;
-}
+std::string EnsureLeadingChar(Char c, const std::string& s) { return s.empty() || s.front() == c ? s : c + s; }
 
 std::string LeftString(const std::string& s, Byte width) {
   std::string out = s.substr(0, width);

@@ -33,7 +33,8 @@ class TSubstringFinder {
 template <typename F>
 void ForEachOccurrence(const TSubstringFinder& Finder, std::string_view Text, std::size_t From, F OnMatch) {
   if (Finder.Length() == 0) return;
-  for (std::size_t at = Finder.Find(Text, From); at != TSubstringFinder::npos; at = Finder.Find(Text, at + Finder.Length()))
+  for (std::size_t at = Finder.Find(Text, From); at != TSubstringFinder::npos;
+       at = Finder.Find(Text, at + Finder.Length()))
     if (!OnMatch(at)) return;
 }
 

@@ -1,7 +1,7 @@
-#include "vyrkestrum/stringl/tag_scan.h"
+#include "vyrkestrum/strings/tag_scan.h"
 
 #include "vyrkestrum/host/charcase.h"
-#include "vyrkestrum/stringl/truth_values.h"
+#include "vyrkestrum/strings/truth_values.h"
 
 namespace vyr {
 namespace {
@@ -99,8 +99,8 @@ std::size_t StartPlace(Integer pos) { return pos < 1 ? 0 : static_cast<std::size
 
 }  // namespace
 
-Integer ReadNextTagInString(const std::string& s, Integer& pos, const std::vector<std::string>& names,
-                            std::string& s1, std::string& s2) {
+Integer ReadNextTagInString(const std::string& s, Integer& pos, const std::vector<std::string>& names, std::string& s1,
+                            std::string& s2) {
   s1.clear();
   s2.clear();
   TTag tag;

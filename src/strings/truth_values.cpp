@@ -1,4 +1,4 @@
-#include "vyrkestrum/stringl/truth_values.h"
+#include "vyrkestrum/strings/truth_values.h"
 
 #include <algorithm>
 #include <array>
@@ -22,9 +22,7 @@ std::string LowerStripped(const std::string& s) {
 
 }  // namespace
 
-Integer StringIx(const std::string& s, const std::vector<std::string>& list) {
-  return StringIx(s, true, list);
-}
+Integer StringIx(const std::string& s, const std::vector<std::string>& list) { return StringIx(s, true, list); }
 
 Integer StringIx(const std::string& s, Boolean casesensitive, const std::vector<std::string>& list) {
   for (std::size_t i = 0; i < list.size(); ++i)
@@ -34,8 +32,14 @@ Integer StringIx(const std::string& s, Boolean casesensitive, const std::vector<
 
 std::string BoolToStr(Boolean b, Integer style) {
   static constexpr std::array<std::array<const char*, 2>, 8> Styles{{
-      {"FALSE", "TRUE"}, {"F", "T"}, {".F.", ".T."}, {"0", "1"},
-      {"0", "-1"}, {"00", "FF"}, {"NO", "YES"}, {"BAD", "GOOD"},
+      {"FALSE", "TRUE"},
+      {"F", "T"},
+      {".F.", ".T."},
+      {"0", "1"},
+      {"0", "-1"},
+      {"00", "FF"},
+      {"NO", "YES"},
+      {"BAD", "GOOD"},
   }};
   if (style < 0 || style >= static_cast<Integer>(Styles.size())) style = 0;
   return Styles[static_cast<std::size_t>(style)][b ? 1 : 0];

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "vyrkestrum/stringl/text_coding.h"
+#include "vyrkestrum/strings/text_coding.h"
 
 namespace vyr {
 namespace {

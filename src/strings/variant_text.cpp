@@ -1,12 +1,12 @@
 // Readable text of variants (scalars and nested arrays) and comma-separated value lists.
-#include "vyrkestrum/stringl/variant_text.h"
+#include "vyrkestrum/strings/variant_text.h"
 
 #include <algorithm>
 
+#include "vyrkestrum/colours/color_names.h"
 #include "vyrkestrum/host/convert.h"
-#include "vyrkestrum/stringl/number_format.h"
-#include "vyrkestrum/stringl/truth_values.h"
-#include "vyrkestrum/vyrcolors/color_names.h"
+#include "vyrkestrum/strings/number_format.h"
+#include "vyrkestrum/strings/truth_values.h"
 
 namespace vyr {
 
@@ -20,14 +20,25 @@ const char* const kLineEnd = "\r\n";
 std::string ScalarText(const Variant& v) {
   const TVarType code = VarType(v) & varTypeMask;
   switch (code) {
-    case varNull: return "NULL";
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
+    case varNull:
+      return "NULL";
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
     case varInt64:
       return IntToStr(static_cast<Integer>(v));
-    case varSingle: case varDouble: return strff(static_cast<Double>(v), 12, -2);
-    case varBoolean: return BoolToStr(static_cast<Boolean>(v), 0);
-    case varString: return static_cast<std::string>(v);
-    default: return "(unknown type: " + IntToStr(static_cast<Integer>(code)) + ")";
+    case varSingle:
+    case varDouble:
+      return strff(static_cast<Double>(v), 12, -2);
+    case varBoolean:
+      return BoolToStr(static_cast<Boolean>(v), 0);
+    case varString:
+      return static_cast<std::string>(v);
+    default:
+      return "(unknown type: " + IntToStr(static_cast<Integer>(code)) + ")";
   }
 }
 
@@ -40,8 +51,10 @@ struct Level {
 
   Level() = default;
   Level(const Variant& A, Int64 Limit)
-      : Lo(VarArrayLowBound(A, 1)), Hi(VarArrayHighBound(A, 1)),
-        Shown(std::min<Int64>(Hi, Lo + Limit - 1)), Cut(Hi > Lo + Limit - 1) {}
+      : Lo(VarArrayLowBound(A, 1)),
+        Hi(VarArrayHighBound(A, 1)),
+        Shown(std::min<Int64>(Hi, Lo + Limit - 1)),
+        Cut(Hi > Lo + Limit - 1) {}
 
   std::string Header() const { return '[' + IntToStr(Lo) + ',' + IntToStr(Hi) + ']'; }
 };
@@ -98,8 +111,7 @@ std::string ArrayText(const Variant& v) {
     for (Int64 l = layers.Lo; l <= layers.Shown; ++l) {
       const auto layer = static_cast<Integer>(l);
       out.append("layer ").append(IntToStr(layer)).append(":").append(kLineEnd);
-      AppendRows(out, cols, rows,
-                 [&v, layer](Integer c, Integer r) -> const Variant& { return v[c][r][layer]; });
+      AppendRows(out, cols, rows, [&v, layer](Integer c, Integer r) -> const Variant& { return v[c][r][layer]; });
       if (rows.Cut) out.append(" ......").append(kLineEnd);
     }
     if (layers.Cut) out += " ... more layers";
@@ -126,23 +138,19 @@ std::string ParList(size_t Count, Boolean trailcomma, Integer maxnum, Boolean br
 
 template <class Bools>
 std::string TruthList(const Bools& values, Boolean trailcomma, Integer maxnum, Boolean brackets) {
-  return ParList(values.size(), trailcomma, maxnum, brackets,
-                 [&values](size_t i) { return BoolToStr(values[i], 0); });
+  return ParList(values.size(), trailcomma, maxnum, brackets, [&values](size_t i) { return BoolToStr(values[i], 0); });
 }
 
 }  // namespace
 
-std::string ConvertVariant(const Variant& v) {
-  return (VarType(v) & varArray) != 0 ? ArrayText(v) : ScalarText(v);
-}
+std::string ConvertVariant(const Variant& v) { return (VarType(v) & varArray) != 0 ? ArrayText(v) : ScalarText(v); }
 
 std::string CreateParList(const TIntArray& values, Boolean trailcomma, Integer maxnum, Boolean brackets) {
-  return ParList(values.size(), trailcomma, maxnum, brackets,
-                 [&values](size_t i) { return IntToStr(values[i]); });
+  return ParList(values.size(), trailcomma, maxnum, brackets, [&values](size_t i) { return IntToStr(values[i]); });
 }
 
-std::string CreateParList(const std::vector<TColor>& values, Boolean trailcomma, Integer maxnum,
-                          Boolean brackets, Boolean colornames) {
+std::string CreateParList(const std::vector<TColor>& values, Boolean trailcomma, Integer maxnum, Boolean brackets,
+                          Boolean colornames) {
   return ParList(values.size(), trailcomma, maxnum, brackets, [&values, colornames](size_t i) {
     return colornames ? ObtainColorName(values[i]) : ColorToHexStr(values[i]);
   });
@@ -156,8 +164,7 @@ std::string CreateParList(const TDoubleArray& values, Boolean trailcomma, Intege
 
 namespace detail {
 
-std::string BoolParList(const std::vector<bool>& values, Boolean trailcomma, Integer maxnum,
-                        Boolean brackets) {
+std::string BoolParList(const std::vector<bool>& values, Boolean trailcomma, Integer maxnum, Boolean brackets) {
   return TruthList(values, trailcomma, maxnum, brackets);
 }
 

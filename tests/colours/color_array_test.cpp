@@ -114,7 +114,11 @@ TEST(ColorArray, OnChangeFiresExactlyWhereTheOperationChangesThePalette) {
        0},
       {"SetSize", [](TColorArray& a, TColorArray&) { a.SetSize(9); }, 1},
       {"Fill", [](TColorArray& a, TColorArray&) { a.Fill(7); }, 1},
-      {"FillByInterpolation", [](TColorArray& a, TColorArray&) { a.FillByInterpolation(0, {1, 2}); }, 1},
+      {"FillByInterpolation",
+       [](TColorArray& a, TColorArray&) {
+         a.FillByInterpolation(0, {1, 2});
+       },
+       1},
       {"FillByInterpolation one key", [](TColorArray& a, TColorArray&) { a.FillByInterpolation(0, {1}); }, 0},
       {"Mirror Invert ReverseRGB",
        [](TColorArray& a, TColorArray&) {
@@ -128,7 +132,12 @@ TEST(ColorArray, OnChangeFiresExactlyWhereTheOperationChangesThePalette) {
       {"LogTransform", [](TColorArray& a, TColorArray&) { a.LogTransform(0.5); }, 1},
       {"CopyFrom", [](TColorArray& a, TColorArray& b) { a.CopyFrom(b, 1, 1, 1); }, 1},
       {"CopyFrom missing", [](TColorArray& a, TColorArray&) { a.CopyFrom(nullptr, 1, 1, 1); }, 0},
-      {"Assign", [](TColorArray& a, TColorArray& b) { a.Assign(&b); b.AssignTo(&a); }, 0},
+      {"Assign",
+       [](TColorArray& a, TColorArray& b) {
+         a.Assign(&b);
+         b.AssignTo(&a);
+       },
+       0},
       {"queries",
        [](TColorArray& a, TColorArray& b) {
          double d;
@@ -321,15 +330,15 @@ TEST_F(ColorArrayFile, ReadingDefinesEveryDamagedOrUnusualFile) {
   } cases[] = {
       {"1 3\r\n00FF0000\r\n0000ff00\r\n000000FF\r\n", 3, false, true, {0xFF0000, 0xFF00, 0xFF}, 4},
       {"1 6\r\n 00000001\r\n$2\r\n12xyz\r\nxyz\r\n\r\n6", 6, false, true, {1, 2, 0x12, 0, 0, 6}, 7},
-      {"1 4\n1\n2", 4, false, true, {1, 2, 0, 0}, 5},                 // short file: black
+      {"1 4\n1\n2", 4, false, true, {1, 2, 0, 0}, 5},  // short file: black
       {"5 10\r\n5\r\n6\r\n7\r\n8\r\n9\r\nA\r\n", 4, true, true, {o, o, o, o, 5, 6, 7, 8, 9, 10}, 8},
       {"5 10\r\n5\r\n6\r\n7\r\n8\r\n9\r\nA\r\n", 12, true, true, {o, o, o, o, 5, 6, 7, 8, 9, 10}, 8},
-      {"1 6\r\n1\r\n", 3, false, false, {o, o, o}, 1},               // last index beyond Size
+      {"1 6\r\n1\r\n", 3, false, false, {o, o, o}, 1},  // last index beyond Size
       {"-2 2\r\nA\r\nB\r\nC\r\nD\r\nE\r\n", 2, false, true, {0xD, 0xE}, 3},
-      {"-2147483648 2\r\n1\r\n", 2, false, true, {0, 0}, 3},          // quick although endless
-      {"4 1\r\n1\r\n", 3, false, true, {o, o, o}, 1},                 // nothing to read
+      {"-2147483648 2\r\n1\r\n", 2, false, true, {0, 0}, 3},  // quick although endless
+      {"4 1\r\n1\r\n", 3, false, true, {o, o, o}, 1},         // nothing to read
       {"\t2  3  comment\r\n1\r\n2\r\n", 3, false, true, {o, 1, 2}, 3},
-      {"1 2147483647\r\n", 3, true, false, {o, o, o}, 0},             // refused size
+      {"1 2147483647\r\n", 3, true, false, {o, o, o}, 0},  // refused size
       {"", 3, true, false, {o, o, o}, 0},
       {"\r\n1 2\r\n", 3, true, false, {o, o, o}, 0},
       {"2\r\n3\r\n", 3, true, false, {o, o, o}, 0},

@@ -176,7 +176,7 @@ TEST(ColorMixing, InterpolationTruncatesAndClamps) {
   const TColor c1 = 0x102030, c2 = 0x90A0B0, c3 = 0xFFFFFF;
   EXPECT_EQ(InterpolateColor(0, 0xFFFFFF, 0.5), 0x7F7F7Fu);
   EXPECT_EQ(MeanColor(0, 0xFFFFFF), 0x7F7F7Fu);
-  EXPECT_EQ(MeanColor(0xFF000000, 0x000003), 0x000001u);  // high byte ignored
+  EXPECT_EQ(MeanColor(0xFF000000, 0x000003), 0x000001u);     // high byte ignored
   EXPECT_EQ(InterpolateColor(0xFFFFFF, 0, 0.5), 0x7F7F7Fu);  // 127.5 truncated
   EXPECT_EQ(InterpolateColor(c1, c2, -3), c1);
   EXPECT_EQ(InterpolateColor(c1, c2, 3), c2);
@@ -226,11 +226,16 @@ TEST(ColorMixing, WavelengthBandEdges) {
     Double Gamma;
     TColor Expected;
   } cases[] = {
-      {379, 1, 0x000000}, {380, 0.8, 0x610061}, {419, 1, 0xFB0058}, {420, 1, 0xFF0055},
-      {439, 1, 0xFF0004}, {440, 1, 0xFF0000}, {489, 1, 0xFFFA00}, {490, 1, 0xFFFF00},
-      {509, 1, 0x0DFF00}, {510, 1, 0x00FF00}, {579, 1, 0x00FFFB}, {580, 1, 0x00FFFF},
-      {644, 1, 0x0004FF}, {645, 1, 0x0000FF}, {700, 1, 0x0000FF}, {701, 1, 0x0000FD},
-      {750, 1, 0x00008F}, {750, 0.8, 0x0000A1}, {779, 1, 0x00004F}, {780, 1, 0x000000},
+      {379, 1, 0x000000}, {380, 0.8, 0x610061},
+      {419, 1, 0xFB0058}, {420, 1, 0xFF0055},
+      {439, 1, 0xFF0004}, {440, 1, 0xFF0000},
+      {489, 1, 0xFFFA00}, {490, 1, 0xFFFF00},
+      {509, 1, 0x0DFF00}, {510, 1, 0x00FF00},
+      {579, 1, 0x00FFFB}, {580, 1, 0x00FFFF},
+      {644, 1, 0x0004FF}, {645, 1, 0x0000FF},
+      {700, 1, 0x0000FF}, {701, 1, 0x0000FD},
+      {750, 1, 0x00008F}, {750, 0.8, 0x0000A1},
+      {779, 1, 0x00004F}, {780, 1, 0x000000},
       {-5, 1, 0x000000},  {std::numeric_limits<Integer>::max(), 1, 0x000000},
   };
   for (const auto& c : cases) EXPECT_EQ(WavelengthToColor(c.Nm, c.Gamma), c.Expected) << c.Nm;

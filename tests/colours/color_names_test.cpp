@@ -29,14 +29,12 @@ size_t RowOf(const std::string& Name) {
 TEST(ColorTable, LayoutOfTheRows) {
   ASSERT_EQ(std::size(AllVYRColors), 466u);
   ASSERT_EQ(std::size(AllVYRColorNames), 466u);
-  const std::vector<std::string> basic = {"Black", "Maroon", "Green", "Olive",  "Navy", "Purple",
-                                          "Teal",  "Gray",   "Silver", "Red",   "Lime", "Yellow",
-                                          "Blue",  "Fuchsia", "Aqua",  "White", "MoneyGreen",
-                                          "Cream", "MedGray"};
+  const std::vector<std::string> basic = {"Black", "Maroon", "Green",      "Olive", "Navy",   "Purple", "Teal",
+                                          "Gray",  "Silver", "Red",        "Lime",  "Yellow", "Blue",   "Fuchsia",
+                                          "Aqua",  "White",  "MoneyGreen", "Cream", "MedGray"};
   EXPECT_TRUE(std::equal(basic.begin(), basic.end(), AllVYRColorNames.begin()));
   // From row 19 on: alphabetical regardless of case, names unique, no prefix.
-  for (size_t i = 20; i < 466; ++i)
-    EXPECT_LT(Lower(AllVYRColorNames[i - 1]), Lower(AllVYRColorNames[i])) << i;
+  for (size_t i = 20; i < 466; ++i) EXPECT_LT(Lower(AllVYRColorNames[i - 1]), Lower(AllVYRColorNames[i])) << i;
   EXPECT_EQ(std::set<std::string>(AllVYRColorNames.begin(), AllVYRColorNames.end()).size(), 466u);
   for (const TColor c : AllVYRColors) EXPECT_EQ(c >> 24, 0u);
   EXPECT_EQ(AllVYRColorNames[-1], "");
@@ -46,10 +44,10 @@ TEST(ColorTable, LayoutOfTheRows) {
     size_t Row;
     const char* Name;
     TColor Value;
-  } rows[] = {{0, "Black", 0x000000},       {9, "Red", 0x0000FF},         {16, "MoneyGreen", 0xC0DCC0},
-              {18, "MedGray", 0xA4A0A0},    {19, "AliceBlue", 0xFFF8F0},  {42, "Blue1", 0xFF0000},
-              {47, "Bronze", 0x778899},     {63, "Carbon", 0x222222},     {358, "RebeccaPurple", 0x993366},
-              {395, "SkyBlue", 0xF0CAA6},   {396, "SkyBlue1", 0xEBCE87},  {451, "WebGray", 0x808080},
+  } rows[] = {{0, "Black", 0x000000},        {9, "Red", 0x0000FF},        {16, "MoneyGreen", 0xC0DCC0},
+              {18, "MedGray", 0xA4A0A0},     {19, "AliceBlue", 0xFFF8F0}, {42, "Blue1", 0xFF0000},
+              {47, "Bronze", 0x778899},      {63, "Carbon", 0x222222},    {358, "RebeccaPurple", 0x993366},
+              {395, "SkyBlue", 0xF0CAA6},    {396, "SkyBlue1", 0xEBCE87}, {451, "WebGray", 0x808080},
               {465, "YellowGreen", 0x32CD9A}};
   for (const auto& r : rows) {
     EXPECT_EQ(AllVYRColorNames[r.Row], r.Name);
@@ -119,12 +117,17 @@ TEST(ColorNames, ObtainColorNameTakesTheFirstRow) {
     bool WithHex;
     const char* Expected;
   } cases[] = {
-      {0x808080, false, "Gray"},        {0x808080, true, "$00808080 (clGray)"},
+      {0x808080, false, "Gray"},
+      {0x808080, true, "$00808080 (clGray)"},
       {0x0000FF, true, "$000000FF (clRed)"},
-      {0x00FF00, false, "Lime"},        {0xFFFF00, false, "Aqua"},
-      {0x8B0000, false, "Blue4"},       {0x578B2E, false, "SeaGreen"},
-      {0xF0CAA6, false, "SkyBlue"},     {0x123456, false, "$00123456"},
-      {0x123456, true, "$00123456"},    {0xFF0000FF, false, "$FF0000FF"},  // all 32 bits compared
+      {0x00FF00, false, "Lime"},
+      {0xFFFF00, false, "Aqua"},
+      {0x8B0000, false, "Blue4"},
+      {0x578B2E, false, "SeaGreen"},
+      {0xF0CAA6, false, "SkyBlue"},
+      {0x123456, false, "$00123456"},
+      {0x123456, true, "$00123456"},
+      {0xFF0000FF, false, "$FF0000FF"},  // all 32 bits compared
       {0xFF00000F, true, "$FF00000F"},
   };
   for (const auto& c : cases) EXPECT_EQ(ObtainColorName(c.Color, c.WithHex), c.Expected);
@@ -157,9 +160,17 @@ TEST(ColorNames, HexStrToColorReadsLeadingDigitsOnly) {
     const char* Text;
     TColor Expected;
   } cases[] = {
-      {"  $ff0000 ", 0xFF0000}, {"12xyz", 0x12}, {"xyz", 0},   {"", 0},         {"   ", 0},
-      {"$", 0},                 {"$$1", 0},      {"\t1", 0},   {"123456789", 0x23456789},
-      {"1 2", 0x1},             {"aBcD", 0xABCD},
+      {"  $ff0000 ", 0xFF0000},
+      {"12xyz", 0x12},
+      {"xyz", 0},
+      {"", 0},
+      {"   ", 0},
+      {"$", 0},
+      {"$$1", 0},
+      {"\t1", 0},
+      {"123456789", 0x23456789},
+      {"1 2", 0x1},
+      {"aBcD", 0xABCD},
   };
   for (const auto& c : cases) EXPECT_EQ(HexStrToColor(c.Text), c.Expected) << '"' << c.Text << '"';
 }

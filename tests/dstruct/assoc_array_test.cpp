@@ -117,13 +117,31 @@ TEST(AssocArray, ResolveAsNumber) {
     Double Expected;
   };
   const Case cases[] = {
-      {"1,5", 1.5},          {"1,234.5", 0},        {"-2e3xyz", -2000},   {"  12 m", 12},
-      {"5.", 5},             {".5", 0.5},           {"1E", 1},            {"1e+", 1},
-      {"abc", 0},            {"+", 0},              {"1E 5", 0},          {"\t7", 0},
-      {"1E5000", static_cast<Double>(uc_MaxDouble)}, {"-1E5000", -static_cast<Double>(uc_MaxDouble)},
-      {"1e-5000", 0},        {"2.5E-3;", 0.0025},   {Currency(12.5), 12.5}, {Integer(-7), -7},
-      {Int64(1) << 40, 1099511627776.0},            {Single(0.25f), 0.25}, {Byte(200), 200},
-      {true, 0},             {VarFromDateTime(2.0), 0}, {Unassigned(), 0}, {VarArrayOf({1, 2}), 0},
+      {"1,5", 1.5},
+      {"1,234.5", 0},
+      {"-2e3xyz", -2000},
+      {"  12 m", 12},
+      {"5.", 5},
+      {".5", 0.5},
+      {"1E", 1},
+      {"1e+", 1},
+      {"abc", 0},
+      {"+", 0},
+      {"1E 5", 0},
+      {"\t7", 0},
+      {"1E5000", static_cast<Double>(uc_MaxDouble)},
+      {"-1E5000", -static_cast<Double>(uc_MaxDouble)},
+      {"1e-5000", 0},
+      {"2.5E-3;", 0.0025},
+      {Currency(12.5), 12.5},
+      {Integer(-7), -7},
+      {Int64(1) << 40, 1099511627776.0},
+      {Single(0.25f), 0.25},
+      {Byte(200), 200},
+      {true, 0},
+      {VarFromDateTime(2.0), 0},
+      {Unassigned(), 0},
+      {VarArrayOf({1, 2}), 0},
   };
   TAssocArray a(nullptr);
   for (const Case& c : cases) {
@@ -138,10 +156,22 @@ TEST(AssocArray, ResolveAsInt) {
     Integer Expected;
   };
   const Case cases[] = {
-      {2.5, 2},        {3.5, 4},      {-2.5, -2},       {Single(1.5f), 2},   {"42abc", 42},
-      {"3.9", 3},      {"  -7x", -7}, {"+8", 8},        {"x1", 0},           {"", 0},
-      {Currency(7.0), 0}, {Integer(-9), -9}, {Word(65535), 65535}, {Int64(12), 12},
-      {true, 0},       {VarFromDateTime(3.0), 0},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {Single(1.5f), 2},
+      {"42abc", 42},
+      {"3.9", 3},
+      {"  -7x", -7},
+      {"+8", 8},
+      {"x1", 0},
+      {"", 0},
+      {Currency(7.0), 0},
+      {Integer(-9), -9},
+      {Word(65535), 65535},
+      {Int64(12), 12},
+      {true, 0},
+      {VarFromDateTime(3.0), 0},
   };
   TAssocArray a(nullptr);
   for (const Case& c : cases) {
@@ -220,14 +250,30 @@ TEST(AssocArray, LookupsMatchALinearSearch) {
   TAssocArray a(nullptr);
   a.SetGranularity(3);
   std::mt19937 rng(12345);
-  const std::vector<std::string> pool = {"a", "A", "b", "B", "ab", "Ab", "aB", "abc", "ABC", "key1", "KEY1",
-                                         "key2", "",  " ", "longer key text", "LONGER KEY TEXT"};
+  const std::vector<std::string> pool = {"a",
+                                         "A",
+                                         "b",
+                                         "B",
+                                         "ab",
+                                         "Ab",
+                                         "aB",
+                                         "abc",
+                                         "ABC",
+                                         "key1",
+                                         "KEY1",
+                                         "key2",
+                                         "",
+                                         " ",
+                                         "longer key text",
+                                         "LONGER KEY TEXT"};
   auto pick = [&] { return pool[rng() % pool.size()]; };
   for (int step = 0; step < 20000; ++step) {
     const bool ic = a.IgnoreCase();
     const std::string key = pick();
     switch (rng() % 8) {
-      case 0: case 1: case 2: {
+      case 0:
+      case 1:
+      case 2: {
         a.Add(key, step);
         const std::string stored = ic ? Model::Lower(key) : key;
         const int at = model.Find(stored, ic);
@@ -239,7 +285,8 @@ TEST(AssocArray, LookupsMatchALinearSearch) {
         }
         break;
       }
-      case 3: case 4: {
+      case 3:
+      case 4: {
         const int at = model.Find(key, ic);
         ASSERT_EQ(a.Remove(key), at >= 0);
         if (at >= 0) {
@@ -375,7 +422,7 @@ TEST(AssocArrayXML, EveryTypeAndTextRoundTrips) {
   stream.SetPosition(0);
   ASSERT_TRUE(b.ReadFromXMLStream(stream, "FIRST"));
   ExpectSameEntries(a, b);
-  EXPECT_TRUE(b.IgnoreCase());  // settings are not part of the element
+  EXPECT_TRUE(b.IgnoreCase());                                           // settings are not part of the element
   EXPECT_EQ(static_cast<Integer>(b.Resolve("Empty").Type()), varEmpty);  // the first of the two
 
   ASSERT_TRUE(b.ReadFromXMLStream(stream, ""));  // the next element, from where the last ended
@@ -394,8 +441,8 @@ TEST(AssocArrayXML, MalformedEntriesAreLeftOut) {
   const std::string text =
       "<assocarray id=\"\">\r\n"
       "<entry key=\"a\" type=\"integer\">1</entry>\r\n"
-      "<entry key=\"b\" type=\"integer\">99999999999</entry>\r\n"   // beyond an Integer
-      "<entry key=\"c\" type=\"complex\">1</entry>\r\n"             // no such type
+      "<entry key=\"b\" type=\"integer\">99999999999</entry>\r\n"  // beyond an Integer
+      "<entry key=\"c\" type=\"complex\">1</entry>\r\n"            // no such type
       "<entry key=\"d\" type=\"boolean\">maybe</entry>\r\n"
       "<entry key=\"e\" type=\"array\" elemtype=\"integer\" bounds=\"0 2000000000\"></entry>\r\n"
       "<entry key=\"f\" type=\"array\" elemtype=\"integer\" bounds=\"0 1\"><v1 type=\"integer\">1</v1></entry>\r\n"

@@ -30,8 +30,7 @@ std::string RandomBytes(std::size_t n, unsigned seed) {
 std::vector<std::size_t> InterestingLengths() {
   std::vector<std::size_t> v;
   for (std::size_t n = 0; n <= 600; ++n) v.push_back(n);
-  for (std::size_t n : {1023, 1024, 1025, 4095, 4096, 65535, 65536, 65537, 1000003, 3 << 20})
-    v.push_back(n);
+  for (std::size_t n : {1023, 1024, 1025, 4095, 4096, 65535, 65536, 65537, 1000003, 3 << 20}) v.push_back(n);
   return v;
 }
 
@@ -66,8 +65,7 @@ class ChecksumPaths : public ::testing::TestWithParam<detail::TCpuPathLevel> {
  protected:
   void SetUp() override {
     using namespace detail;
-    const bool available = GetParam() == cplPortable ||
-                           (GetParam() == cplSse && (CpuHasClmul() || CpuHasShaNi())) ||
+    const bool available = GetParam() == cplPortable || (GetParam() == cplSse && (CpuHasClmul() || CpuHasShaNi())) ||
                            (GetParam() == cplAvx512 && CpuHasAvx512Clmul());
     if (!available) GTEST_SKIP() << "processor or build lacks this path";
     SetCpuPathCeiling(GetParam());
@@ -102,8 +100,7 @@ TEST_P(ChecksumPaths, Crc32MatchesTheByteTableAtEveryLengthAndAlignment) {
       std::uint32_t expected = 0xFFFFFFFFu;
       for (std::size_t i = 0; i < n; ++i)
         expected = detail::Crc32Tables[0][(expected ^ p[offset + i]) & 0xFF] ^ (expected >> 8);
-      ASSERT_EQ(detail::Crc32Update(0xFFFFFFFFu, p + offset, n), expected)
-          << "length " << n << " offset " << offset;
+      ASSERT_EQ(detail::Crc32Update(0xFFFFFFFFu, p + offset, n), expected) << "length " << n << " offset " << offset;
     }
   }
 }
@@ -114,8 +111,7 @@ TEST_P(ChecksumPaths, Sha1FipsExamples) {
   };
   const Case cases[] = {
       {"abc", "A9993E364706816ABA3E25717850C26C9CD0D89D"},
-      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-       "84983E441C3BD26EBAAE4AA1F95129E5E54670F1"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983E441C3BD26EBAAE4AA1F95129E5E54670F1"},
       {std::string(1000000, 'a'), "34AA973CD4C4DAA4F61EEB2BDBAD27316534016F"},
       {"", "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709"},
   };
@@ -131,8 +127,7 @@ TEST_P(ChecksumPaths, Sha1PiecewiseEqualsWhole) {
   const TSHA1Digest whole = SHA1FromString(data);
   for (std::size_t piece = 1; piece <= 130; ++piece) {
     detail::TSha1 sha;
-    for (std::size_t i = 0; i < data.size(); i += piece)
-      sha.Update(data.data() + i, std::min(piece, data.size() - i));
+    for (std::size_t i = 0; i < data.size(); i += piece) sha.Update(data.data() + i, std::min(piece, data.size() - i));
     ASSERT_EQ(sha.Final(), whole) << "piece " << piece;
   }
 }
@@ -158,8 +153,7 @@ std::string PathLevelName(const ::testing::TestParamInfo<detail::TCpuPathLevel>&
   return Names[Info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChecksumPaths,
-                         ::testing::Values(detail::cplPortable, detail::cplSse, detail::cplAvx512),
+INSTANTIATE_TEST_SUITE_P(, ChecksumPaths, ::testing::Values(detail::cplPortable, detail::cplSse, detail::cplAvx512),
                          PathLevelName);
 
 TEST(Sha1, DigestToHexIsUpperCaseInByteOrder) {
@@ -185,8 +179,7 @@ TEST(ChecksumFiles, WholeFileDigestAndCrc) {
   test::WriteFileBytes(dir.Join("empty.bin"), "");
   EXPECT_EQ(SHA1FromFile(dir.Join("data.bin")), SHA1FromString(data));
   EXPECT_EQ(CalcCRC32ofFile(dir.Join("data.bin")), CRC32ofBuffer(Bytes(data), 200000));
-  EXPECT_EQ(SHA1DigestToHex(SHA1FromFile(dir.Join("empty.bin"))),
-            "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+  EXPECT_EQ(SHA1DigestToHex(SHA1FromFile(dir.Join("empty.bin"))), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
   EXPECT_EQ(CalcCRC32ofFile(dir.Join("empty.bin")), 0);
 }
 

@@ -23,8 +23,7 @@ std::string RandomBytes(std::size_t n, unsigned seed) {
 
 std::string FromHex(const std::string& hex) {
   std::string s;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    s += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) s += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
   return s;
 }
 
@@ -88,15 +87,13 @@ TEST(Ascii85, WholeGroupsEqualTheStandardEncoding) {
        "3696e",
        R"(9jqo^BlbD-BleB1DJ+*+F(f,q/0JDI+D>J1+ED%%F)PqI+C]U=FD,B0+EM77)"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Encode(EncodeASCII85, FromHex(c.Hex), false), c.Text + "~>");
+  for (const auto& c : cases) EXPECT_EQ(Encode(EncodeASCII85, FromHex(c.Hex), false), c.Text + "~>");
   // Thirteen groups with line breaks: CR LF after the twelfth.
   const std::string hex13 =
       "1fcb1971174494d6493c9d5c3460be31201e69fedaa0eee8b9997f5c7c2999fdafe593253cd654af4dfad71427a0"
       "aeb3fee9232f";
   const std::string text13 = R"(+3POA(IXM=8N`PK1gn$P+<G7rg7[lt\X@qPHmtK^YN:ro4P!K8:&<HU-_RWKrokX\)";
-  EXPECT_EQ(Encode(EncodeASCII85, FromHex(hex13), true),
-            text13.substr(0, 60) + "\r\n" + text13.substr(60) + "~>");
+  EXPECT_EQ(Encode(EncodeASCII85, FromHex(hex13), true), text13.substr(0, 60) + "\r\n" + text13.substr(60) + "~>");
 }
 
 TEST(Ascii85, LineBreaksCountOnlyFiveCharacterGroups) {
@@ -242,9 +239,9 @@ TEST_P(Base64Paths, EqualToOpenSslWithoutLineEnds) {
   const std::string data = RandomBytes(200000, 8);
   for (std::size_t n : {0, 1, 2, 3, 44, 45, 46, 89, 90, 91, 1000, 65519, 65520, 65521, 200000}) {
     std::string expected(4 * ((n + 2) / 3) + 1, '\0');
-    expected.resize(static_cast<std::size_t>(
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
-                        reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(n))));
+    expected.resize(static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                                             reinterpret_cast<const unsigned char*>(data.data()),
+                                                             static_cast<int>(n))));
     const std::string piece = data.substr(0, n);
     EXPECT_EQ(WithoutLineEnds(Encode(EncodeBase64, piece, true)), expected) << n;
     EXPECT_EQ(Encode(EncodeBase64, piece, false), expected) << n;
@@ -274,8 +271,7 @@ TEST_P(Base64Paths, OddCharactersAnywhereInLongText) {
 
 TEST_P(Base64Paths, RoundTripsOfBothEncodingsAtEveryLength) {
   const std::string data = RandomBytes(5000, 9);
-  const std::pair<TEncoder, TDecoder> codecs[] = {{EncodeASCII85, DecodeASCII85},
-                                                  {EncodeBase64, DecodeBase64}};
+  const std::pair<TEncoder, TDecoder> codecs[] = {{EncodeASCII85, DecodeASCII85}, {EncodeBase64, DecodeBase64}};
   for (const auto& [enc, dec] : codecs) {
     for (std::size_t n = 0; n <= data.size(); ++n) {
       for (bool lineBreaks : {false, true}) {
@@ -287,8 +283,7 @@ TEST_P(Base64Paths, RoundTripsOfBothEncodingsAtEveryLength) {
     }
   }
   // Long runs of zero groups and of 0xFF, over many read chunks.
-  for (const std::string& big :
-       {std::string(300001, '\0'), std::string(300001, '\xFF'), RandomBytes(1 << 20, 10)}) {
+  for (const std::string& big : {std::string(300001, '\0'), std::string(300001, '\xFF'), RandomBytes(1 << 20, 10)}) {
     for (const auto& [enc, dec] : codecs) {
       const TDecoded d = Decode(dec, Encode(enc, big, true));
       EXPECT_EQ(d.Result, 0);
@@ -297,8 +292,7 @@ TEST_P(Base64Paths, RoundTripsOfBothEncodingsAtEveryLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Base64Paths, ::testing::Values(detail::cplPortable, detail::cplSse),
-                         PathLevelName);
+INSTANTIATE_TEST_SUITE_P(, Base64Paths, ::testing::Values(detail::cplPortable, detail::cplSse), PathLevelName);
 
 TEST(Encodings, EncodersReadFromThePosition) {
   TStringStream in("skipMan"), out;

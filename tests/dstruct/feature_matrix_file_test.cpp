@@ -98,8 +98,9 @@ TEST_F(FeatureFile, SaveThenLoadKeepsTheMatrix) {
 }
 
 TEST_F(FeatureFile, LoadResultCodes) {
-  const std::string def = "#featdef 1 1\r\n1 fplFeatNum 1\r\n1 fplFeatName a\r\n1 fplFeatKind fkString\r\n"
-                          "1 fplComment \r\n1 fplPresets \r\n1 fplSorted TRUE\r\n";
+  const std::string def =
+      "#featdef 1 1\r\n1 fplFeatNum 1\r\n1 fplFeatName a\r\n1 fplFeatKind fkString\r\n"
+      "1 fplComment \r\n1 fplPresets \r\n1 fplSorted TRUE\r\n";
   struct Case {
     const char* Name;
     std::string Text;
@@ -126,8 +127,8 @@ TEST_F(FeatureFile, LoadResultCodes) {
       {"truncated properties", "#featdef 2 1\r\n1 fplFeatNum 1\r\n", -3, 0, 0},
       {"huge feature count", "#featdef 2000000000 1\r\n1 fplFeatNum 1\r\n", -3, 0, 0},
       {"negative feature count", "#featdef -1 1\r\n", -3, 0, 0},
-      {"property of an unknown feature", "#featdef 1 1\r\n2 fplFeatNum 1\r\n1 a\r\n1 b\r\n1 c\r\n1 d\r\n1 e\r\n",
-       -3, 0, 0},
+      {"property of an unknown feature", "#featdef 1 1\r\n2 fplFeatNum 1\r\n1 a\r\n1 b\r\n1 c\r\n1 d\r\n1 e\r\n", -3, 0,
+       0},
       {"property line without number", "#featdef 1 1\r\nfplFeatNum 1\r\n", -3, 0, 0},
       {"unknown kind", "#featdef 1 1\r\n1 fplFeatKind fkComplex\r\n1 a\r\n1 b\r\n1 c\r\n1 d\r\n1 e\r\n", -3, 1, 0},
       {"bad feature number", "#featdef 1 1\r\n1 fplFeatNum seven\r\n1 a\r\n1 b\r\n1 c\r\n1 d\r\n1 e\r\n", -3, 1, 0},
@@ -194,7 +195,9 @@ TEST_F(FeatureFile, DamagedFilesGiveResultCodes) {
   for (int round = 0; round < 600; ++round) {
     std::string text = good;
     switch (round % 3) {
-      case 0: text.resize(rng() % text.size()); break;
+      case 0:
+        text.resize(rng() % text.size());
+        break;
       case 1:
         for (int k = 0; k < 3; ++k) text[rng() % text.size()] = noise[rng() % (sizeof noise - 1)];
         break;

@@ -31,10 +31,10 @@ TEST(FeatureNames, PlaceholdersShapeTheCounterAndFeatureNumber) {
       {"F<%D-3%>", 1, 1, {"F001", "F002", "F003"}},
       {"<%I2%>", 7, 1, {" 1", " 2", " 3"}},
       {"<%d 3%>|<%i%>", -1, 1, {" -1|1", "  0|2", "  1|3"}},
-      {"<%D2%>", 98, 1, {"98", "99", "00"}},               // only the last w characters
-      {"<%D-2%>", -5, 100, {"-05", "95", "95"}},           // the lowest digits of the magnitude
+      {"<%D2%>", 98, 1, {"98", "99", "00"}},      // only the last w characters
+      {"<%D-2%>", -5, 100, {"-05", "95", "95"}},  // the lowest digits of the magnitude
       {"<%H4%>", 255, 1, {"00FF", "0100", "0101"}},
-      {"<%h%><%H0%>", 10, 1, {"AA", "BB", "CC"}},           // widths below 1 count as 1
+      {"<%h%><%H0%>", 10, 1, {"AA", "BB", "CC"}},  // widths below 1 count as 1
       {"<%H10%>", -1, 1, {"00FFFFFFFF", "0000000000", "0000000001"}},
       {"<%H2%>", 0x1234, 0x100, {"34", "34", "34"}},
       {"x<%D%>y<%D+1x%>", 5, 5, {"x5y5", "x10y0", "x15y5"}},

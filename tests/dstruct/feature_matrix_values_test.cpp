@@ -38,8 +38,8 @@ class FeatureValues : public ::testing::Test {
 };
 
 TEST(FeatureNumberPrefix, AcceptsTextsThatStartWithANumber) {
-  for (const char* s : {"12", "  -3", "12abc", "5.", ".", ".5", "1E", "1e+", "1E-7x", "+.5", "1.5E4200", "7 8",
-                        "1E5.", "3-4"})
+  for (const char* s :
+       {"12", "  -3", "12abc", "5.", ".", ".5", "1E", "1e+", "1E-7x", "+.5", "1.5E4200", "7 8", "1E5.", "3-4"})
     EXPECT_TRUE(detail::StartsWithNumber(s)) << s;
   for (const char* s : {"", "abc", "-", "+ 1", "1.2.3", "1E 5", "1E4201", "1E+00004201", "..", "\t1", "E5", "1EE"})
     EXPECT_FALSE(detail::StartsWithNumber(s)) << s;
@@ -91,9 +91,8 @@ TEST_F(FeatureValues, TypedWritesAcceptTheirKinds) {
   const std::string refusals[4] = {"feature is not of numeric or string type",
                                    "feature is not a floating point or string type",
                                    "feature is not a tri-state or string type", ""};
-  const bool accepts[3][5] = {{false, true, true, true, false},
-                              {false, false, true, true, false},
-                              {false, false, false, true, true}};
+  const bool accepts[3][5] = {
+      {false, true, true, true, false}, {false, false, true, true, false}, {false, false, false, true, true}};
   for (Integer f = 1; f <= 5; ++f) {
     const auto idx = static_cast<size_t>(f - 1);
     EXPECT_EQ(ErrorOf([&] { M.SetFeatValint(f, 2, 5000000000LL); }), accepts[0][idx] ? "" : Msg(refusals[0]));

@@ -60,7 +60,9 @@ TEST(StringArrayPages, FullPagesOverflowIntoNewOnesAndLaterTextsStillTryPageOne)
 TEST(StringArrayPages, GarbageCollectionPacksEveryPageAndKeepsEveryText) {
   TStringArray a(nullptr);
   a.Resize(3, 50);
-  auto text = [](Integer c, Integer r, int round) { return std::to_string(c) + "/" + std::to_string(r) + std::string(round, '#'); };
+  auto text = [](Integer c, Integer r, int round) {
+    return std::to_string(c) + "/" + std::to_string(r) + std::string(round, '#');
+  };
   for (int round = 0; round < 4; ++round)
     for (Integer c = 0; c <= 3; ++c)
       for (Integer r = 1; r <= 50; ++r) a.SetString(c, r, text(c, r, round));
@@ -106,8 +108,13 @@ TEST(StringArrayPages, RowsThatLeaveUseKeepNoReferenceAcrossGarbageCollection) {
     std::vector<std::string> rows, want;
   };
   const Case cases[] = {
-      {"RemoveRow", [](TStringArray& a) { a.RemoveRow(1); }, {"a", "bbbbbbbbbb", "cccccc"}, {"bbbbbbbbbb", "", "cccccc"}},
-      {"resize with a column change", [](TStringArray& a) { a.Resize(2, 2); }, {"bbbbbbbbbb", "x", "cccccc"},
+      {"RemoveRow",
+       [](TStringArray& a) { a.RemoveRow(1); },
+       {"a", "bbbbbbbbbb", "cccccc"},
+       {"bbbbbbbbbb", "", "cccccc"}},
+      {"resize with a column change",
+       [](TStringArray& a) { a.Resize(2, 2); },
+       {"bbbbbbbbbb", "x", "cccccc"},
        {"bbbbbbbbbb", "", "x"}},
       {"resize", [](TStringArray& a) { a.SetNrRows(2); }, {"bbbbbbbbbb", "x", "cccccc"}, {"bbbbbbbbbb", "", "x"}},
   };

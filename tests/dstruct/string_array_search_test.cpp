@@ -44,8 +44,9 @@ TEST_F(StringArraySearch, FindCellVisitsRowsThenColumnsWithinClampedBounds) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.text) + (k.matchCase ? " case" : "") + (k.exact ? " exact" : ""));
     Integer col = -9, row = -9;
-    const bool found = k.exact ? a.FindCellExact(k.text, k.matchCase, k.colFirst, k.colLast, k.rowFirst, k.rowLast, col, row)
-                               : a.FindCell(k.text, k.matchCase, k.colFirst, k.colLast, k.rowFirst, k.rowLast, col, row);
+    const bool found =
+        k.exact ? a.FindCellExact(k.text, k.matchCase, k.colFirst, k.colLast, k.rowFirst, k.rowLast, col, row)
+                : a.FindCell(k.text, k.matchCase, k.colFirst, k.colLast, k.rowFirst, k.rowLast, col, row);
     EXPECT_EQ(found, k.found);
     EXPECT_EQ(col, k.found ? k.col : -9);
     EXPECT_EQ(row, k.found ? k.row : -9);
@@ -74,19 +75,14 @@ TEST(StringArraySortedSearch, BinarySearchEndsOnTheFirstOfARun) {
     Integer row;
   };
   const Case cases[] = {
-      {"d", false, 1, -1, -1, true, 7},       // last row
-      {"b", false, 1, -1, -1, true, 4},
-      {"b", false, 1, 5, 7, true, 4},         // the run starts above rowFirst
-      {"b", false, 1, 7, 6, true, 4},
-      {"", false, 1, -1, -1, true, 1},        // empty text, empty first rows
-      {"apple", false, 1, 3, 3, true, 3},     // one-row range
-      {"apple", false, 1, 2, 2, false, 2},
-      {"APPLE", false, 1, -1, -1, true, 3},
-      {"APPLE", true, 1, -1, -1, false, 3},
-      {"c", false, 1, -1, -1, false, 7},      // last row examined
-      {"0", false, 1, -1, -1, false, 3},
-      {"d", false, 9, -1, -1, false, 7},      // column clamped to 2, which is empty
-      {"", false, -4, -1, -1, true, 1},       // column clamped to 0
+      {"d", false, 1, -1, -1, true, 7},                                       // last row
+      {"b", false, 1, -1, -1, true, 4},     {"b", false, 1, 5, 7, true, 4},   // the run starts above rowFirst
+      {"b", false, 1, 7, 6, true, 4},       {"", false, 1, -1, -1, true, 1},  // empty text, empty first rows
+      {"apple", false, 1, 3, 3, true, 3},                                     // one-row range
+      {"apple", false, 1, 2, 2, false, 2},  {"APPLE", false, 1, -1, -1, true, 3},
+      {"APPLE", true, 1, -1, -1, false, 3}, {"c", false, 1, -1, -1, false, 7},  // last row examined
+      {"0", false, 1, -1, -1, false, 3},    {"d", false, 9, -1, -1, false, 7},  // column clamped to 2, which is empty
+      {"", false, -4, -1, -1, true, 1},                                         // column clamped to 0
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.text) + " " + std::to_string(k.rowFirst) + ".." + std::to_string(k.rowLast));

@@ -103,7 +103,8 @@ TEST(StringArraySort, LargeTableEndsInKeyOrderWithAndWithoutHandler) {
       const std::string k1 = lowered(a.GetString(1, r - 1)), k2 = lowered(a.GetString(1, r));
       ASSERT_GE(k1, k2) << r;
       if (k1 == k2) {
-        ASSERT_LE(a.GetString(2, r - 1), a.GetString(2, r)) << r;  // descending primary, ascending2 false: ascending secondary
+        ASSERT_LE(a.GetString(2, r - 1), a.GetString(2, r))
+            << r;  // descending primary, ascending2 false: ascending secondary
       }
     }
   }
@@ -123,7 +124,12 @@ TEST(StringArraySort, SecondaryOrderIsGivenRelativeToThePrimaryOne) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.ascending) + std::to_string(k.ascending2));
     TStringArray a(nullptr);
-    test::FillRows(a, {{"", "x", "2"}, {"", "y", "1"}, {"", "x", "1"}, {"", "y", "2"}, });
+    test::FillRows(a, {
+                          {"", "x", "2"},
+                          {"", "y", "1"},
+                          {"", "x", "1"},
+                          {"", "y", "2"},
+                      });
     a.Sort(1, 2, k.ascending, k.ascending2);
     Texts got;
     for (Integer r = 1; r <= 4; ++r) got.push_back(a.GetString(1, r) + a.GetString(2, r));

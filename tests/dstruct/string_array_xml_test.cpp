@@ -111,9 +111,8 @@ TEST(StringArrayXml, FindsTheArrayByIdAnywhereInTheFile) {
     const char* text;
   };
   const Case cases[] = {
-      {"", true, "one"},        {"first", true, "one"}, {"FIRST", true, "one"},
-      {"a\"b&c", true, "two"},  {"A\"B&C", true, "two"}, {"missing", false, "kept"},
-      {"a", false, "kept"},
+      {"", true, "one"},       {"first", true, "one"},     {"FIRST", true, "one"}, {"a\"b&c", true, "two"},
+      {"A\"B&C", true, "two"}, {"missing", false, "kept"}, {"a", false, "kept"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.id);
@@ -139,7 +138,8 @@ TEST(StringArrayXml, FindsTheArrayByIdAnywhereInTheFile) {
 TEST(StringArrayXml, ToleratesLayoutCaseCommentsAndUnknownElements) {
   const std::string xml =
       "<StringArray Columns=\"2\" ROWS=\"2\" id=\"x\"><!-- note --><extra a=\"1\">ignored <c>no</c></extra>"
-      "<Row ATTRIB=\"3\">\n  <C>a&apos;&#x42;&#67;</C>\n  <c/>\n  <c>&amp</c>\n</Row><row><c/><c>\xE9</c><c>  </c></row>"
+      "<Row ATTRIB=\"3\">\n  <C>a&apos;&#x42;&#67;</C>\n  <c/>\n  <c>&amp</c>\n</Row><row><c/><c>\xE9</c><c>  "
+      "</c></row>"
       "</STRINGARRAY>";
   TStringArray a(nullptr);
   ASSERT_TRUE(ReadXml(a, xml, "X"));

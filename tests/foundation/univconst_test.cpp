@@ -78,8 +78,7 @@ TEST(UnivConst, EveryLogFactorialIsAFifteenDigitRounding) {
     const long double decimal = std::strtold(text, nullptr);
     const long double exact = lgammal(n + 1.0L);
     const long double halfUnit = 0.5L * std::pow(10.0L, std::floor(std::log10(exact)) - 14);
-    EXPECT_LE(std::fabs(decimal - exact), halfUnit + 8 * LDBL_EPSILON * exact)
-        << n << ": " << text;
+    EXPECT_LE(std::fabs(decimal - exact), halfUnit + 8 * LDBL_EPSILON * exact) << n << ": " << text;
   }
 }
 

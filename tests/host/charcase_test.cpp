@@ -54,9 +54,14 @@ TEST(CharCase, Comparisons) {
   };
   const std::string aUml = Bytes({0xE4}), AUml = Bytes({0xC4});
   const Case cases[] = {
-      {"abc", "abc", 0, 0, 0},      {"abc", "ABC", 1, 0, 0},      {"abc", "abd", -1, -1, -1},
-      {"ab", "abc", -1, -1, -1},    {"", "", 0, 0, 0},            {"b", "A", 1, 1, 1},
-      {aUml, AUml, 1, 1, 0},        {"_", "a", -1, 1, -1},  // ASCII folds up, Ansi folds down
+      {"abc", "abc", 0, 0, 0},
+      {"abc", "ABC", 1, 0, 0},
+      {"abc", "abd", -1, -1, -1},
+      {"ab", "abc", -1, -1, -1},
+      {"", "", 0, 0, 0},
+      {"b", "A", 1, 1, 1},
+      {aUml, AUml, 1, 1, 0},
+      {"_", "a", -1, 1, -1},  // ASCII folds up, Ansi folds down
       {std::string("a\0b", 3), std::string("a\0c", 3), -1, -1, -1},
   };
   for (const auto& c : cases) {
@@ -71,7 +76,11 @@ TEST(CharCase, Comparisons) {
 }
 
 TEST(CharCase, ZeroTerminatedComparisonsStopAtZeroAndMaxLen) {
-  EXPECT_EQ(AnsiStrIComp("Stra\xDF" "e", "STRA\xDF" "E"), 0);
+  EXPECT_EQ(AnsiStrIComp("Stra\xDF"
+                         "e",
+                         "STRA\xDF"
+                         "E"),
+            0);
   EXPECT_EQ(AnsiStrIComp("abc\0x", "ABC\0y"), 0);  // stops at the terminating zero
   EXPECT_EQ(AnsiStrIComp("ab", "abc"), -1);
   EXPECT_EQ(AnsiStrComp("abc", "ABC"), 1);

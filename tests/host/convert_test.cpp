@@ -45,14 +45,28 @@ TEST(IntegerText, FromText) {
     Integer Value;
   };
   const Case cases[] = {
-      {"42", true, 42},          {"   -17", true, -17},      {"+8", true, 8},
-      {"2147483647", true, 2147483647},                      {"-2147483648", true, -2147483647 - 1},
-      {"$FF", true, 255},        {"0x1f", true, 31},        {"-$10", true, -16},
-      {"$FFFFFFFF", true, -1},   {"0007", true, 7},
-      {"2147483648", false, 0},  {"-2147483649", false, 0}, {"$100000000", false, 0},
-      {"", false, 0},            {"  ", false, 0},          {"-", false, 0},
-      {"$", false, 0},           {"0x", false, 0},          {"12 ", false, 0},
-      {"1.5", false, 0},         {"12a", false, 0},         {"--1", false, 0},
+      {"42", true, 42},
+      {"   -17", true, -17},
+      {"+8", true, 8},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, -2147483647 - 1},
+      {"$FF", true, 255},
+      {"0x1f", true, 31},
+      {"-$10", true, -16},
+      {"$FFFFFFFF", true, -1},
+      {"0007", true, 7},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"$100000000", false, 0},
+      {"", false, 0},
+      {"  ", false, 0},
+      {"-", false, 0},
+      {"$", false, 0},
+      {"0x", false, 0},
+      {"12 ", false, 0},
+      {"1.5", false, 0},
+      {"12a", false, 0},
+      {"--1", false, 0},
       {"99999999999999999999999", false, 0},
   };
   for (const auto& c : cases) {
@@ -125,13 +139,12 @@ TEST(FloatText, StrToFloatForms) {
     Extended Value;
   };
   const Case cases[] = {
-      {"1.5", true, 1.5L},     {"  -2.5  ", true, -2.5L}, {"+3", true, 3},
-      {"5.", true, 5},         {".25", true, 0.25L},      {"1e3", true, 1000},
-      {"1.5E-2", true, 0.015L}, {"-0", true, 0},          {"inf", true, kInf},
-      {"-INF", true, -kInf},   {"1e5000", false, 0},      {"", false, 0},
-      {".", false, 0},         {"1e", false, 0},          {"1e+", false, 0},
-      {"1.2.3", false, 0},     {"1 2", false, 0},         {"abc", false, 0},
-      {"0x10", false, 0},      {"-", false, 0},           {"infinity", false, 0},
+      {"1.5", true, 1.5L},    {"  -2.5  ", true, -2.5L}, {"+3", true, 3},          {"5.", true, 5},
+      {".25", true, 0.25L},   {"1e3", true, 1000},       {"1.5E-2", true, 0.015L}, {"-0", true, 0},
+      {"inf", true, kInf},    {"-INF", true, -kInf},     {"1e5000", false, 0},     {"", false, 0},
+      {".", false, 0},        {"1e", false, 0},          {"1e+", false, 0},        {"1.2.3", false, 0},
+      {"1 2", false, 0},      {"abc", false, 0},         {"0x10", false, 0},       {"-", false, 0},
+      {"infinity", false, 0},
   };
   for (const auto& c : cases) {
     Extended v = 7;
@@ -157,18 +170,21 @@ TEST(DecimalConversion, Syntax) {
     Extended Value;
   };
   const Case cases[] = {
-      {"12.5", true, 12.5L},  {"-3", true, -3},     {"+.5", true, 0.5L},  {"  7", true, 7},
-      {"1E2", true, 100},     {"1e-2", true, 0.01L}, {"2E+3", true, 2000}, {"000123.4500", true, 123.45L},
-      {"5.", false, 0},       {".", false, 0},      {"", false, 0},       {"7 ", false, 0},
-      {"1,5", false, 0},      {"1e", false, 0},     {"e5", false, 0},     {"+-1", false, 0},
-      {"1e5.0", false, 0},    {"NAN", false, 0},    {"INF", false, 0},
+      {"12.5", true, 12.5L}, {"-3", true, -3},      {"+.5", true, 0.5L},  {"  7", true, 7},
+      {"1E2", true, 100},    {"1e-2", true, 0.01L}, {"2E+3", true, 2000}, {"000123.4500", true, 123.45L},
+      {"5.", false, 0},      {".", false, 0},       {"", false, 0},       {"7 ", false, 0},
+      {"1,5", false, 0},     {"1e", false, 0},      {"e5", false, 0},     {"+-1", false, 0},
+      {"1e5.0", false, 0},   {"NAN", false, 0},     {"INF", false, 0},
   };
   for (const auto& c : cases) {
     Extended v = 7;
     EXPECT_EQ(TryDecimalTextToFloat(c.Text, v), c.Ok) << c.Text;
     EXPECT_EQ(v, c.Ok ? c.Value : 7) << c.Text;
   }
-  const std::string embeddedNul("1\0" "2", 3);
+  const std::string embeddedNul(
+      "1\0"
+      "2",
+      3);
   Extended v = 0;
   EXPECT_FALSE(TryDecimalTextToFloat(embeddedNul, v));
 }
@@ -249,13 +265,13 @@ TEST(FieldText, AgreesWithReferenceAndRoundTrips) {
     if (!std::isfinite(d)) continue;
     const std::string text = ExponentialText(d, 9 + 16);  // 17 significant digits
     char buffer[64];
-    const std::string reference(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(d),
-                                                      std::chars_format::scientific, 16).ptr);
+    const std::string reference(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(d), std::chars_format::scientific, 16).ptr);
     // Both round correctly; they may differ only on an exact tie (the reference goes to even),
     // and there ours has the larger magnitude.
     if (text.substr(1, 18) != reference.substr(0, 18)) {
-      const std::string exact(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(d),
-                                                    std::chars_format::scientific, 40).ptr);
+      const std::string exact(
+          buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(d), std::chars_format::scientific, 40).ptr);
       EXPECT_EQ(exact.substr(18, 23), "50000000000000000000000") << text << " " << exact;
       EXPECT_GT(text.substr(1, 18), reference.substr(0, 18)) << text << " " << reference;
       continue;
@@ -286,13 +302,26 @@ TEST(FieldText, Fixed) {
     const char* Text;
   };
   const Case cases[] = {
-      {1.5L, 7, 2, "   1.50"},   {-1.5L, 0, 2, "-1.50"},     {1.5L, -9, 2, "1.50"},
-      {0.25L, 0, 0, "0"},       {0.5L, 0, 0, "1"},          {2.5L, 0, 0, "3"},  // ties away from zero
-      {-2.5L, 0, 0, "-3"},      {0.125L, 0, 2, "0.13"},     {0.0625L, 1, 3, "0.063"},
-      {-0.001L, 0, 2, "-0.00"}, {0, 5, 3, "0.000"},         {-0.0L, 0, 1, "0.0"},
-      {9.996L, 0, 2, "10.00"},  {123.456L, 0, -4, "123"},   {1e20L, 0, 0, "100000000000000000000"},
-      {1234.567, 10, 2, "   1234.57"},                      {0.1, 0, 20, "0.10000000000000000555"},
-      {kNaN, 5, 2, "  NAN"},    {-kInf, 0, 2, "-INF"},      {kInf, 4, 0, " INF"},
+      {1.5L, 7, 2, "   1.50"},
+      {-1.5L, 0, 2, "-1.50"},
+      {1.5L, -9, 2, "1.50"},
+      {0.25L, 0, 0, "0"},
+      {0.5L, 0, 0, "1"},
+      {2.5L, 0, 0, "3"},  // ties away from zero
+      {-2.5L, 0, 0, "-3"},
+      {0.125L, 0, 2, "0.13"},
+      {0.0625L, 1, 3, "0.063"},
+      {-0.001L, 0, 2, "-0.00"},
+      {0, 5, 3, "0.000"},
+      {-0.0L, 0, 1, "0.0"},
+      {9.996L, 0, 2, "10.00"},
+      {123.456L, 0, -4, "123"},
+      {1e20L, 0, 0, "100000000000000000000"},
+      {1234.567, 10, 2, "   1234.57"},
+      {0.1, 0, 20, "0.10000000000000000555"},
+      {kNaN, 5, 2, "  NAN"},
+      {-kInf, 0, 2, "-INF"},
+      {kInf, 4, 0, " INF"},
       // Exact digits of the 80-bit value, not of the nearest Double: 2.5 - 2^-62 is below the tie.
       {2.5L - std::ldexp(1.0L, -62), 0, 0, "2"},
       {1.0L + std::ldexp(1.0L, -60), 0, 18, "1.000000000000000001"},
@@ -317,12 +346,19 @@ TEST(FieldText, Exponential) {
     const char* Text;
   };
   const Case cases[] = {
-      {1.5L, 10, " 1.5E+0000"},        {1.5L, 0, " 1.5E+0000"},        {1.5L, -20, " 1.5E+0000"},
-      {-123.456L, 12, "-1.235E+0002"},  {0, 12, " 0.000E+0000"},       {9.96L, 10, " 1.0E+0001"},
-      {0.00125L, 11, " 1.25E-0003"},    {0.25L, 10, " 2.5E-0001"},     {0.125L, 10, " 1.3E-0001"},
+      {1.5L, 10, " 1.5E+0000"},
+      {1.5L, 0, " 1.5E+0000"},
+      {1.5L, -20, " 1.5E+0000"},
+      {-123.456L, 12, "-1.235E+0002"},
+      {0, 12, " 0.000E+0000"},
+      {9.96L, 10, " 1.0E+0001"},
+      {0.00125L, 11, " 1.25E-0003"},
+      {0.25L, 10, " 2.5E-0001"},
+      {0.125L, 10, " 1.3E-0001"},
       {std::numeric_limits<Extended>::denorm_min(), 10, " 3.6E-4951"},
       {std::numeric_limits<Extended>::max(), 13, " 1.1897E+4932"},
-      {kNaN, 0, "       NAN"},        {-kInf, 12, "        -INF"},
+      {kNaN, 0, "       NAN"},
+      {-kInf, 12, "        -INF"},
   };
   for (const auto& c : cases) EXPECT_EQ(ExponentialText(c.Value, c.Width), c.Text) << c.Text;
   const std::string wide = ExponentialText(-1.0L / 3, 1000);

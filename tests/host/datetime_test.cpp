@@ -15,9 +15,9 @@ struct DateCase {
 };
 // Serial numbers and weekdays computed independently (days since 1899-12-30).
 const DateCase kDates[] = {
-    {1899, 12, 30, 0, 7},    {1899, 12, 31, 1, 1},          {1970, 1, 1, 25569, 5},
-    {1900, 3, 1, 61, 5},     {2024, 2, 29, 45351, 5},       {2024, 3, 5, 45356, 3},
-    {1600, 2, 29, -109512, 3}, {1, 1, 1, -693593, 2},       {9999, 12, 31, 2958465, 6},
+    {1899, 12, 30, 0, 7},      {1899, 12, 31, 1, 1},    {1970, 1, 1, 25569, 5},
+    {1900, 3, 1, 61, 5},       {2024, 2, 29, 45351, 5}, {2024, 3, 5, 45356, 3},
+    {1600, 2, 29, -109512, 3}, {1, 1, 1, -693593, 2},   {9999, 12, 31, 2958465, 6},
 };
 
 TEST(DateTime, EncodeAndDecodeDates) {
@@ -34,7 +34,7 @@ TEST(DateTime, EncodeAndDecodeDates) {
 }
 
 TEST(DateTime, EncodeRejectsImpossibleValues) {
-  const Word BadDates[][3] = {{2023, 2, 29}, {1900, 2, 29}, {0, 1, 1}, {10000, 1, 1},
+  const Word BadDates[][3] = {{2023, 2, 29}, {1900, 2, 29}, {0, 1, 1},     {10000, 1, 1},
                               {2024, 13, 1}, {2024, 0, 1},  {2024, 4, 31}, {2024, 1, 0}};
   for (const auto& B : BadDates) {
     TDateTime R = -5;
@@ -62,7 +62,7 @@ TEST(DateTime, TimeOfDayIsRoundedToTheMillisecond) {
       {0.9999999999, {1899, 12, 31, 0, 0, 0, 0}},  // rounds into the next day
       {-1.25, {1899, 12, 29, 6, 0, 0, 0}},         // negative: day from the integral part
       {-0.5, {1899, 12, 30, 12, 0, 0, 0}},
-      {std::nan(""), {}},                         // outside the calendar: all zeros
+      {std::nan(""), {}},  // outside the calendar: all zeros
       {std::numeric_limits<Double>::infinity(), {}},
       {1e300, {}},
       {-693594.5, {}},

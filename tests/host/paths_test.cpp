@@ -32,12 +32,19 @@ TEST(PathsTest, LibraryPathsToPosix) {
   SetDriveMapping('d', "/mnt/data/");
   SetDriveMapping('1', "/ignored");
   EXPECT_EQ(DriveMapping('D'), "/mnt/data");
-  const std::pair<std::string, std::string> cases[] = {
-      {"C:\\Data\\a.txt", "/Data/a.txt"}, {"c:/x", "/x"},          {"C:", "/"},
-      {"C:\\", "/"},                      {"C:rel", "/rel"},        {"d:\\sub\\f", "/mnt/data/sub/f"},
-      {"D:", "/mnt/data/"},               {"E:\\x", ""},            {"sub\\f.txt", "sub/f.txt"},
-      {"\\root\\f", "/root/f"},           {"..\\up", "../up"},      {"", ""},
-      {"1:\\x", "1:/x"}};
+  const std::pair<std::string, std::string> cases[] = {{"C:\\Data\\a.txt", "/Data/a.txt"},
+                                                       {"c:/x", "/x"},
+                                                       {"C:", "/"},
+                                                       {"C:\\", "/"},
+                                                       {"C:rel", "/rel"},
+                                                       {"d:\\sub\\f", "/mnt/data/sub/f"},
+                                                       {"D:", "/mnt/data/"},
+                                                       {"E:\\x", ""},
+                                                       {"sub\\f.txt", "sub/f.txt"},
+                                                       {"\\root\\f", "/root/f"},
+                                                       {"..\\up", "../up"},
+                                                       {"", ""},
+                                                       {"1:\\x", "1:/x"}};
   for (const auto& [library, posix] : cases) EXPECT_EQ(detail::MapToPosix(library), posix) << library;
   SetDriveMapping('D', "");
   EXPECT_EQ(detail::MapToPosix("D:\\x"), "");
@@ -46,10 +53,12 @@ TEST(PathsTest, LibraryPathsToPosix) {
 TEST(PathsTest, PosixPathsToLibrary) {
   DriveTableGuard guard;
   SetDriveMapping('D', "/mnt/data");
-  const std::pair<std::string, std::string> cases[] = {
-      {"/etc/x", "C:\\etc\\x"},     {"/", "C:\\"},       {"/mnt/data/f", "D:\\f"},
-      {"/mnt/data", "D:\\"},        {"/mnt/database", "C:\\mnt\\database"},
-      {"rel/f", "rel\\f"}};
+  const std::pair<std::string, std::string> cases[] = {{"/etc/x", "C:\\etc\\x"},
+                                                       {"/", "C:\\"},
+                                                       {"/mnt/data/f", "D:\\f"},
+                                                       {"/mnt/data", "D:\\"},
+                                                       {"/mnt/database", "C:\\mnt\\database"},
+                                                       {"rel/f", "rel\\f"}};
   for (const auto& [posix, library] : cases) EXPECT_EQ(detail::MapFromPosix(posix), library) << posix;
   SetDriveMapping('C', "");
   EXPECT_EQ(detail::MapFromPosix("/etc/x"), "\\etc\\x");

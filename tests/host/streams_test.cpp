@@ -144,7 +144,8 @@ TEST(FileStreamTest, OpenFailuresNameTheFileAndReason) {
                {dir.Path(), fmOpenRead, false}};  // a directory is no file
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const std::string prefix = std::string(c.Create ? "Cannot create file \"" : "Cannot open file \"") + c.Name + "\". ";
+    const std::string prefix =
+        std::string(c.Create ? "Cannot create file \"" : "Cannot open file \"") + c.Name + "\". ";
     try {
       TFileStream f(c.Name, c.Mode);
       FAIL() << "opened";
@@ -168,7 +169,7 @@ TEST(FileStreamTest, CreateWriteReopenRead) {
     TFileStream f(name, fmCreate);
     f.WriteBuffer("hello", 5);
     EXPECT_EQ(f.Size(), 5);  // buffered bytes count
-  }  // the destructor writes them
+  }                          // the destructor writes them
   EXPECT_EQ(test::ReadFileBytes(name), "hello");
   {
     TFileStream f(name, fmOpenRead);

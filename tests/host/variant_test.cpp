@@ -65,10 +65,18 @@ TEST(Variant, ConvertsBetweenScalars) {
     Variant V;
     Integer AsInt;
   } ToInt[] = {
-      {Variant(), 0},          {Variant(2.5), 2},          {Variant(3.5), 4},
-      {Variant(-2.5), -2},     {Variant(2.6f), 3},         {Variant(true), -1},
-      {Variant(false), 0},     {Variant(" 42 "), 42},      {Variant("-17"), -17},
-      {Variant("3.5"), 4},     {Variant(Currency(2.5)), 2}, {Variant(Currency(-3.5)), -4},
+      {Variant(), 0},
+      {Variant(2.5), 2},
+      {Variant(3.5), 4},
+      {Variant(-2.5), -2},
+      {Variant(2.6f), 3},
+      {Variant(true), -1},
+      {Variant(false), 0},
+      {Variant(" 42 "), 42},
+      {Variant("-17"), -17},
+      {Variant("3.5"), 4},
+      {Variant(Currency(2.5)), 2},
+      {Variant(Currency(-3.5)), -4},
       {Variant(Word{65535}), 65535},
   };
   for (const auto& C : ToInt) EXPECT_EQ(static_cast<Integer>(C.V), C.AsInt) << C.V;
@@ -129,8 +137,7 @@ TEST(Variant, ConversionsThatCannotWorkRaise) {
       {"Could not convert variant of type (String) into type (Boolean)",
        [] { (void)static_cast<Boolean>(Variant("yes")); }},
       {"Could not convert variant of type (Null) into type (Integer)", [] { (void)static_cast<Integer>(Null()); }},
-      {"Could not convert variant of type (Null) into type (String)",
-       [] { (void)static_cast<std::string>(Null()); }},
+      {"Could not convert variant of type (Null) into type (String)", [] { (void)static_cast<std::string>(Null()); }},
       {"Could not convert variant of type (Array Variant) into type (Integer)",
        [&] { (void)static_cast<Integer>(Arr); }},
       {"Could not convert variant of type (Array Variant) into type (String)", [&] { (void)VarToStr(Arr); }},
@@ -194,7 +201,11 @@ TEST(VariantArray, OneDimensionHasBoundsAndWritableElements) {
   EXPECT_EQ(MessageOf<EVariantError>([&] { A[14] = 1; }), BadIndex);
   EXPECT_EQ(MessageOf<EVariantError>([&] { (void)std::as_const(A)[-1]; }), BadIndex);
   EXPECT_EQ(MessageOf<EVariantError>([&] { (void)VarArrayLowBound(A, 2); }), BadIndex);
-  EXPECT_EQ(MessageOf<EVariantError>([] { Variant S(1); S[0] = 2; }), "Variant is not an array");
+  EXPECT_EQ(MessageOf<EVariantError>([] {
+              Variant S(1);
+              S[0] = 2;
+            }),
+            "Variant is not an array");
   EXPECT_EQ(MessageOf<EVariantError>([] { (void)VarArrayHighBound(Variant(1), 1); }), "Variant is not an array");
   EXPECT_EQ(VarArrayDimCount(Variant(1)), 0);
 }
@@ -249,10 +260,10 @@ TEST(VariantArray, BoundsAtTheEdges) {
   EXPECT_EQ(VarArrayLowBound(VarArrayCreate(-3, 3, varDouble), 1), -3);
 
   const char* const CannotCreate = "Unable to create variant array";
-  for (const auto& Bounds : {std::vector<Integer>{}, std::vector<Integer>{0}, std::vector<Integer>{0, -2},
-                             std::vector<Integer>{std::numeric_limits<Integer>::min(),
-                                                  std::numeric_limits<Integer>::max()},
-                             std::vector<Integer>{0, 65535, 0, 65535}})
+  for (const auto& Bounds :
+       {std::vector<Integer>{}, std::vector<Integer>{0}, std::vector<Integer>{0, -2},
+        std::vector<Integer>{std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()},
+        std::vector<Integer>{0, 65535, 0, 65535}})
     EXPECT_EQ(MessageOf<EVariantError>([&] { VarArrayCreate(Bounds, varVariant); }), CannotCreate);
   for (TVarType T : {varEmpty, varNull, TVarType(varArray | varInteger), TVarType(0x0E)})
     EXPECT_EQ(MessageOf<EVariantError>([&] { VarArrayCreate(0, 1, T); }), CannotCreate) << T;

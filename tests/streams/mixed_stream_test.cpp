@@ -54,7 +54,9 @@ TEST(MixedFStream, ReadLnKeepsNoControlCharacters) {
   } cases[] = {
       {"a\tb\r\nc", 0, "a\tb", false},
       {"a\tb\r\n", 3, "a\tb", true},  // no LF CR pair: to the end, with both line-end bytes dropped
-      {"a\x01\x1B" "b\x7F\xE9\rc", 1, "ab\x7F\xE9", false},
+      {"a\x01\x1B"
+       "b\x7F\xE9\rc",
+       1, "ab\x7F\xE9", false},
       {"a\r\nb", 2, "a", false},
       {"a\r\nb\r\n", 4, "a", false},
       {"abc", 0, "abc", true},

@@ -32,35 +32,35 @@ TEST(ScanStreamFPNum, StateTable) {
       {"  -12.5e3;x", false, 1, -12.5, "3;x"},
       {"3,25 x", false, 2, 3.25, "x"},
       {"3,25", false, 1, 3, "25"},
-      {"1.2,3", false, 3, 0, "3"},       // a second separator fails
+      {"1.2,3", false, 3, 0, "3"},  // a second separator fails
       {"1.2.3", false, 1, 0, "3"},
       {",5", false, 3, 0.5, ""},
-      {".5;", false, 1, 0.5, ""},        // may start with the separator ...
-      {"5.;", false, 1, 5, ""},          // ... and end with it
+      {".5;", false, 1, 0.5, ""},  // may start with the separator ...
+      {"5.;", false, 1, 5, ""},    // ... and end with it
       {".;", false, 1, 0, ""},
-      {"1e5.7", true, 1, 1e5, "7"},      // a separator after the exponent digits ends the number
-      {"1-2", true, 1, 1, "2"},          // a sign after digits ends it
+      {"1e5.7", true, 1, 1e5, "7"},  // a separator after the exponent digits ends the number
+      {"1-2", true, 1, 1, "2"},      // a sign after digits ends it
       {"1.5+2", true, 1, 1.5, "2"},
-      {"1E", true, 1, 0, ""},            // an exponent letter without digits fails
+      {"1E", true, 1, 0, ""},  // an exponent letter without digits fails
       {"1E+;7", true, 1, 0, "7"},
       {"1E 5", true, 1, 0, "5"},
       {"2e3", true, 1, 2000, ""},
       {"12e", false, 1, 12, ""},
-      {"+-1", true, 1, 0, "1"},          // sign after sign
-      {"- 1", true, 1, 0, "1"},          // blank after sign
+      {"+-1", true, 1, 0, "1"},  // sign after sign
+      {"- 1", true, 1, 0, "1"},  // blank after sign
       {"-.5x", true, 1, -0.5, ""},
       {"+7 8", true, 1, 7, "8"},
       {"\t\r\n 42 x", true, 1, 42, "x"},
-      {"\v42", true, 1, 0, "42"},        // VT is no blank
+      {"\v42", true, 1, 0, "42"},  // VT is no blank
       {"abc", true, 1, 0, "bc"},
-      {"1,5", false, 0, 1, "5"},         // no separator in mode 0 ...
-      {"1.5", false, 4, 1, "5"},         // ... nor in any other mode
+      {"1,5", false, 0, 1, "5"},  // no separator in mode 0 ...
+      {"1.5", false, 4, 1, "5"},  // ... nor in any other mode
       {"0x1A", true, 1, 0, "1A"},
       {"", true, 1, 0, ""},
       {"   ", true, 1, 0, ""},
       {"007.250", true, 1, 7.25, ""},
       {"1e0000000000000000000002", true, 1, 100, ""},
-      {"1E5000", true, 1, MaxD, ""},     // the exponent is cut to 500, then the value clamped
+      {"1E5000", true, 1, MaxD, ""},  // the exponent is cut to 500, then the value clamped
       {"-1E5000", true, 1, -MaxD, ""},
       {"1E-5000", true, 1, 0, ""},
       {"1.8e308", true, 1, MaxD, ""},

@@ -31,14 +31,30 @@ std::string Walk(TStream& S, std::mt19937::result_type Seed) {
     std::string a, b;
     Boolean flag = false;
     switch (choice() % 8) {
-      case 0: log << ReadLnStream(S, flag, static_cast<Integer>(choice() % 7)) << flag; break;
-      case 1: log << ScanStreamFPNum(S, choice() % 2 == 0, static_cast<Integer>(choice() % 5)); break;
-      case 2: log << ScanStreamDecimal(S); break;
-      case 3: log << ReadNextTagInStream(S, tags, a, b) << a << '|' << b; break;
-      case 4: log << ScanStreamForXMLTag(S, tags[choice() % tags.size()], a, b, nullptr) << a << '|' << b; break;
-      case 5: log << FindInStream(S, static_cast<Byte>("<>\n;"[choice() % 4])); break;
-      case 6: log << ReadLongintFromStream(S, flag) << flag; break;
-      default: log << ScanForXMLAttrib(ReadLnStream(S, flag, 0), "a"); break;
+      case 0:
+        log << ReadLnStream(S, flag, static_cast<Integer>(choice() % 7)) << flag;
+        break;
+      case 1:
+        log << ScanStreamFPNum(S, choice() % 2 == 0, static_cast<Integer>(choice() % 5));
+        break;
+      case 2:
+        log << ScanStreamDecimal(S);
+        break;
+      case 3:
+        log << ReadNextTagInStream(S, tags, a, b) << a << '|' << b;
+        break;
+      case 4:
+        log << ScanStreamForXMLTag(S, tags[choice() % tags.size()], a, b, nullptr) << a << '|' << b;
+        break;
+      case 5:
+        log << FindInStream(S, static_cast<Byte>("<>\n;"[choice() % 4]));
+        break;
+      case 6:
+        log << ReadLongintFromStream(S, flag) << flag;
+        break;
+      default:
+        log << ScanForXMLAttrib(ReadLnStream(S, flag, 0), "a");
+        break;
     }
     log << '@' << S.Position() << ';';
   }

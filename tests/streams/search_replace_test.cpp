@@ -49,9 +49,12 @@ TEST(SearchAndReplace, CallbackChoosesEachReplacement) {
   std::vector<std::string> seen;
   auto fill = [&](const std::string& Found, std::string& Replacement) {
     seen.push_back(Found);
-    if (Found == "<#name>") Replacement = "Bob";
-    else if (Found == "<#count>") Replacement = "3 mails";
-    else Replacement = Found;  // keep what is unknown
+    if (Found == "<#name>")
+      Replacement = "Bob";
+    else if (Found == "<#count>")
+      Replacement = "3 mails";
+    else
+      Replacement = Found;  // keep what is unknown
   };
   // The same stream as source and target.
   EXPECT_EQ(SearchAndReplace(page, page, "<#", ">", false, 1, 0, "?", fill), 3);

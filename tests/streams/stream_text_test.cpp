@@ -26,10 +26,10 @@ TEST(ReadLnStream, EveryLineEndMode) {
     std::vector<Line> Calls;
   } cases[] = {
       {"abc\r\ndef", {{0, "abc", false}, {0, "def", true}}},
-      {"a\nb\r\n", {{4, "a\nb", false}, {4, "", true}}},         // a lone LF stays inside the line
-      {"x\n\n\r", {{1, "x\n", false}, {1, "", true}}},           // at most two line-end characters go
+      {"a\nb\r\n", {{4, "a\nb", false}, {4, "", true}}},              // a lone LF stays inside the line
+      {"x\n\n\r", {{1, "x\n", false}, {1, "", true}}},                // at most two line-end characters go
       {"a\r\nb", {{2, "a", false}, {2, "", false}, {2, "b", true}}},  // CR LF is two ends in mode 2
-      {"a\n\rb\r", {{3, "a", false}, {3, "b\r", true}}},          // no trimming at the end of the stream
+      {"a\n\rb\r", {{3, "a", false}, {3, "b\r", true}}},              // no trimming at the end of the stream
       {"ab\r\r\n", {{0, "ab\r", false}}},
       {"a\nb\r\n", {{5, "a\nb\r\n", true}}},
       {"a\nb\r\n", {{-1, "a\nb\r\n", true}}},
@@ -47,7 +47,8 @@ TEST(ReadLnStream, EveryLineEndMode) {
       for (size_t i = 0; i < c.Calls.size(); ++i) {
         Boolean eos = !c.Calls[i].Eos;
         const std::string line = ReadLnStream(*s, eos, c.Calls[i].Mode);
-        EXPECT_EQ(line, c.Calls[i].Text) << KindName(kind) << " call " << i << " on " << testing::PrintToString(c.Input);
+        EXPECT_EQ(line, c.Calls[i].Text) << KindName(kind) << " call " << i << " on "
+                                         << testing::PrintToString(c.Input);
         EXPECT_EQ(eos, c.Calls[i].Eos) << KindName(kind) << " call " << i << " on " << testing::PrintToString(c.Input);
       }
     }
@@ -66,7 +67,8 @@ TEST(ReadLnStream, LinesOfEveryLengthEndExactlyAtTheirLineEnd) {
         Boolean eos = true;
         const std::string line = ReadLnStream(*s, eos, mode);
         pos += n + static_cast<Int64>(end.size());
-        ASSERT_EQ(line, std::string(static_cast<size_t>(n), static_cast<char>('a' + n % 26))) << "mode " << mode << " " << KindName(kind);
+        ASSERT_EQ(line, std::string(static_cast<size_t>(n), static_cast<char>('a' + n % 26)))
+            << "mode " << mode << " " << KindName(kind);
         ASSERT_FALSE(eos);
         ASSERT_EQ(s->Position(), pos) << "mode " << mode << " " << KindName(kind) << " line " << n;
       }

@@ -54,10 +54,30 @@ TEST(StreamValues, ReadersFlagStreamsTooShortAndNeverRaise) {
     std::function<bool(TStream&)> ReadFails;  // reads, and says whether the flag was set
   };
   const std::vector<Reader> readers = {
-      {"Extended", 10, [](TStream& S) { Boolean e; ReadExtendedFromStream(S, e); return e; }},
-      {"Double", 8, [](TStream& S) { Boolean e; ReadDoubleFromStream(S, e); return e; }},
-      {"Single", 4, [](TStream& S) { Boolean e; ReadSingleFromStream(S, e); return e; }},
-      {"Longint", 4, [](TStream& S) { Boolean e; ReadLongintFromStream(S, e); return e; }},
+      {"Extended", 10,
+       [](TStream& S) {
+         Boolean e;
+         ReadExtendedFromStream(S, e);
+         return e;
+       }},
+      {"Double", 8,
+       [](TStream& S) {
+         Boolean e;
+         ReadDoubleFromStream(S, e);
+         return e;
+       }},
+      {"Single", 4,
+       [](TStream& S) {
+         Boolean e;
+         ReadSingleFromStream(S, e);
+         return e;
+       }},
+      {"Longint", 4,
+       [](TStream& S) {
+         Boolean e;
+         ReadLongintFromStream(S, e);
+         return e;
+       }},
   };
   for (const auto& r : readers) {
     for (int size : {0, 1, r.Size - 1, r.Size, r.Size + 1}) {

@@ -24,14 +24,14 @@ TEST(ScanForXMLAttrib, Cases) {
       {abc, "c", "3"},
       {abc, "A", "1"},
       {abc, "d", ""},
-      {"a\"b=1", "a", ""},            // a quote inside a name ends the search
+      {"a\"b=1", "a", ""},  // a quote inside a name ends the search
       {"a\"b=1", "b", ""},
-      {"a==1", "a", ""},              // "==" too
-      {"a=1=2 b=3", "b", ""},         // and a "=" inside a plain value
+      {"a==1", "a", ""},       // "==" too
+      {"a=1=2 b=3", "b", ""},  // and a "=" inside a plain value
       {"a=\"unterminated", "a", "unterminated"},
-      {"a='x y'", "a", "'x"},         // only the double quote delimits
+      {"a='x y'", "a", "'x"},  // only the double quote delimits
       {"a=\"x\"b=\"y\"", "b", "y"},
-      {"a=b\"c d=1", "c d", "1"},     // a quote ends a plain value; names are trimmed, not split
+      {"a=b\"c d=1", "c d", "1"},  // a quote ends a plain value; names are trimmed, not split
       {"  a =  5 ", "a", "5"},
       {"x=1 A=2", "a", "2"},
       {"a=", "a", ""},

@@ -11,13 +11,26 @@ namespace vyr {
 namespace {
 
 TEST(ExpandDiphthongs, WritesOutGermanLetters) {
-  const struct { const char *In, *Out; } cases[] = {
-      {"\xC4pfel", "Aepfel"},             {"\xC4RGER", "AERGER"},
-      {"Stra\xDF" "e", "Strasse"},        {"\xE4\xF6\xFC", "aeoeue"},
-      {"\xB5m", "um"},                    {"\xD6", "OE"},  // at the end: upper-case E
-      {"\xDC" "ber", "Ueber"},            {"\xDC" "4", "UE4"},
+  const struct {
+    const char *In, *Out;
+  } cases[] = {
+      {"\xC4pfel", "Aepfel"},
+      {"\xC4RGER", "AERGER"},
+      {"Stra\xDF"
+       "e",
+       "Strasse"},
+      {"\xE4\xF6\xFC", "aeoeue"},
+      {"\xB5m", "um"},
+      {"\xD6", "OE"},  // at the end: upper-case E
+      {"\xDC"
+       "ber",
+       "Ueber"},
+      {"\xDC"
+       "4",
+       "UE4"},
       {"\xC4\xE4", "AEae"},  // the next character is an umlaut, not a letter a-z
-      {"", ""},                           {"plain", "plain"},
+      {"", ""},
+      {"plain", "plain"},
   };
   for (const auto& c : cases) EXPECT_EQ(ExpandDiphthongs(c.In), c.Out) << c.In;
 }
@@ -33,7 +46,8 @@ void ExpectPermutation(const std::string& scrambled) {
   ASSERT_EQ(scrambled.size(), 256u);
   EXPECT_EQ(scrambled[0], '\0');
   std::string sorted = scrambled;
-  std::sort(sorted.begin(), sorted.end(), [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+  std::sort(sorted.begin(), sorted.end(),
+            [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
   EXPECT_EQ(sorted, AllCodes());
 }
 
@@ -100,15 +114,15 @@ TEST(UUCode, MatchesReferenceEncoder) {
 
 TEST(UUCode, DecodesFileFramesAndOtherLineEnds) {
   EXPECT_EQ(UUDecodeStr("begin 644 cat.txt\n#0V%T\n`\nend\n"), "Cat");
-  EXPECT_EQ(UUDecodeStr("#0V%T\r#86)C\r\n\n"), "Catabc");   // lone CR, CR LF, empty line
-  EXPECT_EQ(UUDecodeStr("#0V%T\n`\n#86)C\n"), "Cat");        // a zero-length line ends the data
+  EXPECT_EQ(UUDecodeStr("#0V%T\r#86)C\r\n\n"), "Catabc");  // lone CR, CR LF, empty line
+  EXPECT_EQ(UUDecodeStr("#0V%T\n`\n#86)C\n"), "Cat");      // a zero-length line ends the data
   EXPECT_EQ(UUDecodeStr("#0V%T\nend\n#86)C\n"), "Cat");
-  EXPECT_EQ(UUDecodeStr("#0V%T"), "Cat");                     // no line end at all
+  EXPECT_EQ(UUDecodeStr("#0V%T"), "Cat");  // no line end at all
 }
 
 TEST(UUCode, MalformedInputNeverOverreads) {
   EXPECT_EQ(UUDecodeStr("#0"), std::string("@\0\0", 3));  // missing characters are zero bits
-  EXPECT_EQ(UUDecodeStr("M"), std::string(45, '\0'));        // a length with no data at all
+  EXPECT_EQ(UUDecodeStr("M"), std::string(45, '\0'));     // a length with no data at all
   EXPECT_EQ(UUDecodeStr(""), "");
   EXPECT_EQ(UUDecodeStr("\r\n\r\n"), "");
   // Characters outside the alphabet still decode to some bytes of the stated length.

@@ -10,9 +10,15 @@ namespace vyr {
 namespace {
 
 TEST(ExtractWordFromString, WordsAndSeparators) {
-  const struct { const char* S; Integer Pos; const char* Word; Integer First, Last; } cases[] = {
-      {"hello world", 3, "hello", 1, 5}, {"hello world", 6, " ", 6, 6},  {"hello world", 0, "", 0, 0},
-      {"hello world", 11, "world", 7, 11}, {"hello world", 12, "", 0, 0}, {"x", 1, "x", 1, 1},
+  const struct {
+    const char* S;
+    Integer Pos;
+    const char* Word;
+    Integer First, Last;
+  } cases[] = {
+      {"hello world", 3, "hello", 1, 5},   {"hello world", 6, " ", 6, 6},
+      {"hello world", 0, "", 0, 0},        {"hello world", 11, "world", 7, 11},
+      {"hello world", 12, "", 0, 0},       {"x", 1, "x", 1, 1},
       {"a(b_c!d)e", 5, "b_c!d", 3, 7},  // _ and ! do not separate, ( and ) do
       {"tab\there", 4, "tab\there", 1, 8}, {"", 1, "", 0, 0},
   };
@@ -40,7 +46,10 @@ Lines ReadAll(const std::string& s, Integer mode) {
 
 TEST(ReadLnString, EveryMode) {
   const std::string text = "a\nb\rc\r\nd\n\re\tf";  // tabs and other controls are dropped
-  const struct { Integer Mode; Lines Expected; } cases[] = {
+  const struct {
+    Integer Mode;
+    Lines Expected;
+  } cases[] = {
       {0, {{"a", false}, {"bc", false}, {"d", false}, {"ef", true}}},
       {1, {{"ab", false}, {"c", false}, {"d", false}, {"ef", true}}},
       {2, {{"a", false}, {"b", false}, {"c", false}, {"", false}, {"d", false}, {"", false}, {"ef", true}}},
@@ -77,10 +86,11 @@ TEST(ReadLnString, EndOfTextAndPositions) {
 
 TEST(TextLineCoords, LineAndColumn) {
   const std::string text = "ab\r\ncd\nef\rg";
-  const struct { Integer Index, Line, Column; } cases[] = {
-      {1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 1, 4},  // CR and LF of the pair end line 1
-      {5, 2, 1}, {7, 2, 3}, {8, 3, 1}, {10, 3, 3}, {11, 4, 1},
-      {12, 4, 2},  // just after the text
+  const struct {
+    Integer Index, Line, Column;
+  } cases[] = {
+      {1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 1, 4},                           // CR and LF of the pair end line 1
+      {5, 2, 1}, {7, 2, 3}, {8, 3, 1}, {10, 3, 3}, {11, 4, 1}, {12, 4, 2},  // just after the text
   };
   for (const auto& c : cases) {
     Integer a = -1, b = -1;
@@ -117,7 +127,10 @@ std::vector<std::string> ParseNames(const std::string& text, Char quote) {
 }
 
 TEST(ParseQuotedName, PlainAndQuotedNames) {
-  const struct { const char* Text; std::vector<std::string> Names; } cases[] = {
+  const struct {
+    const char* Text;
+    std::vector<std::string> Names;
+  } cases[] = {
       {"alpha beta", {"alpha", "beta"}},
       {"  \"two words\"  next", {"two words", "next"}},
       {"\"say \"\"hi\"\"\"", {"say \"hi\""}},

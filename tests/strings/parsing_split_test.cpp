@@ -8,16 +8,23 @@ namespace vyr {
 namespace {
 
 TEST(DetectCSVDelimiter, MostFrequentWithTiesToTheEarlierValue) {
-  const struct { const char* Text; TCSVDelimiters Expected; } cases[] = {
-      {"a;b,c;d", csvSemicolon}, {"a b,c", csvBlank},   {"abc", csvUnknown}, {"", csvUnknown},
-      {"1\t2\t3 4", csvTab},     {"a:b:c,d,e", csvComma},  // two each: comma comes first
+  const struct {
+    const char* Text;
+    TCSVDelimiters Expected;
+  } cases[] = {
+      {"a;b,c;d", csvSemicolon}, {"a b,c", csvBlank},         {"abc", csvUnknown},
+      {"", csvUnknown},          {"1\t2\t3 4", csvTab},       {"a:b:c,d,e", csvComma},  // two each: comma comes first
       {"x,y,z", csvComma},       {"a;b:c:d;e", csvSemicolon},
   };
   for (const auto& c : cases) EXPECT_EQ(DetectCSVDelimiter(c.Text), c.Expected) << c.Text;
 }
 
 TEST(SplitString, AtTheFirstOccurrence) {
-  const struct { const char *S, *Delim; bool Strip; const char *Before, *After; } cases[] = {
+  const struct {
+    const char *S, *Delim;
+    bool Strip;
+    const char *Before, *After;
+  } cases[] = {
       {"key = value = x", "=", false, "key ", " value = x"},
       {"key = value = x", "=", true, "key", "value = x"},
       {"a::b", "::", false, "a", "b"},
@@ -35,13 +42,12 @@ TEST(SplitString, AtTheFirstOccurrence) {
 }
 
 TEST(Tokenize, Pieces) {
-  const struct { const char *S, *Delim; std::vector<std::string> Tokens; } cases[] = {
-      {"a,,b", ",", {"a", "", "b"}},
-      {"", ",", {""}},
-      {",", ",", {"", ""}},
-      {"a<>b<>", "<>", {"a", "b", ""}},
-      {"abc", "", {"abc"}},
-      {"abc", ";", {"abc"}},
+  const struct {
+    const char *S, *Delim;
+    std::vector<std::string> Tokens;
+  } cases[] = {
+      {"a,,b", ",", {"a", "", "b"}},    {"", ",", {""}},      {",", ",", {"", ""}},
+      {"a<>b<>", "<>", {"a", "b", ""}}, {"abc", "", {"abc"}}, {"abc", ";", {"abc"}},
       {"aaaa", "aa", {"", "", ""}},  // occurrences do not overlap
   };
   for (const auto& c : cases) {
@@ -66,23 +72,42 @@ TEST(Tokenize, StopsAtAThousandPieces) {
 }
 
 TEST(ExtractSubString, Fields) {
-  const struct { const char* S; Integer Index; const char *Delim, *Expected; } cases[] = {
-      {"a,b,,c", 0, ",", "a"},  {"a,b,,c", 1, ",", "b"}, {"a,b,,c", 2, ",", ""},
-      {"a,b,,c", 3, ",", "c"},  {"a,b,,c", 4, ",", ""},  {"a,b,,c", -1, ",", ""},
-      {",a", 0, ",", ""},       {",a", 1, ",", "a"},     {"a,", 1, ",", ""},
-      {"", 0, ",", ""},         {"abc", 0, ",", "abc"},  {"abc", 0, "", ""},
-      {"1--2--3", 2, "--", "3"}, {"1--2----3", 2, "--", ""},
+  const struct {
+    const char* S;
+    Integer Index;
+    const char *Delim, *Expected;
+  } cases[] = {
+      {"a,b,,c", 0, ",", "a"},
+      {"a,b,,c", 1, ",", "b"},
+      {"a,b,,c", 2, ",", ""},
+      {"a,b,,c", 3, ",", "c"},
+      {"a,b,,c", 4, ",", ""},
+      {"a,b,,c", -1, ",", ""},
+      {",a", 0, ",", ""},
+      {",a", 1, ",", "a"},
+      {"a,", 1, ",", ""},
+      {"", 0, ",", ""},
+      {"abc", 0, ",", "abc"},
+      {"abc", 0, "", ""},
+      {"1--2--3", 2, "--", "3"},
+      {"1--2----3", 2, "--", ""},
       // A field that begins with the delimiter in another case counts as empty.
-      {"aXxbXc", 1, "X", ""},   {"aXbXc", 1, "X", "b"},
+      {"aXxbXc", 1, "X", ""},
+      {"aXbXc", 1, "X", "b"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ExtractSubString(c.S, c.Index, c.Delim), c.Expected) << c.S << " [" << c.Index << "] " << c.Delim;
 }
 
 TEST(ExtractParam, QuotedParameterLists) {
-  const struct { const char* S; Integer Index; Char Sep, Quote; const char* Expected; } cases[] = {
+  const struct {
+    const char* S;
+    Integer Index;
+    Char Sep, Quote;
+    const char* Expected;
+  } cases[] = {
       {"a, b ,c", 2, ',', '"', "b"},
-      {"a, \" b,c \" ,d", 2, ',', '"', " b,c "},    // quoted text kept as it stands
+      {"a, \" b,c \" ,d", 2, ',', '"', " b,c "},  // quoted text kept as it stands
       {"x,\"say \"\"hi\"\"\"", 2, ',', '"', "say \"hi\""},
       {"x, pre\"q\" post ,y", 2, ',', '"', "preq post"},
       {"a,,c", 2, ',', '"', ""},

@@ -47,8 +47,7 @@ TEST(ConvertVariant, Scalars) {
 TEST(ConvertVariant, OneLevel) {
   EXPECT_EQ(ConvertVariant(ArrayOf(0, 14, [](Integer i) { return i; })),
             "Array[0,13]:\r\n0,1,2,3,4,5,6,7,8,9,10,11...");
-  EXPECT_EQ(ConvertVariant(ArrayOf(-1, 12, [](Integer i) { return i; })),
-            "Array[-1,10]:\r\n-1,0,1,2,3,4,5,6,7,8,9,10");
+  EXPECT_EQ(ConvertVariant(ArrayOf(-1, 12, [](Integer i) { return i; })), "Array[-1,10]:\r\n-1,0,1,2,3,4,5,6,7,8,9,10");
   Variant mixed = VarArrayCreate(1, 3, varVariant);
   mixed[1] = 1.5;
   mixed[2] = "x";
@@ -69,8 +68,7 @@ TEST(ConvertVariant, OneLevel) {
 TEST(ConvertVariant, TwoLevels) {
   // Element [c][r] = 10 c + r: the first index runs along a row.
   const auto table = [](Integer Cols, Integer Rows) {
-    return ArrayOf(0, Cols,
-                   [Rows](Integer c) { return ArrayOf(0, Rows, [c](Integer r) { return 10 * c + r; }); });
+    return ArrayOf(0, Cols, [Rows](Integer c) { return ArrayOf(0, Rows, [c](Integer r) { return 10 * c + r; }); });
   };
   EXPECT_EQ(ConvertVariant(table(3, 2)), "Array[0,2][0,1]:\r\n0,10,20\r\n1,11,21\r\n");
 
@@ -90,9 +88,8 @@ TEST(ConvertVariant, ThreeLevels) {
   // Element [c][r][l] = 100 l + 10 c + r.
   const auto cube = [](Integer Cols, Integer Rows, Integer Layers) {
     return ArrayOf(0, Cols, [=](Integer c) {
-      return ArrayOf(1, Rows, [=](Integer r) {
-        return ArrayOf(0, Layers, [=](Integer l) { return 100 * l + 10 * c + r; });
-      });
+      return ArrayOf(1, Rows,
+                     [=](Integer r) { return ArrayOf(0, Layers, [=](Integer l) { return 100 * l + 10 * c + r; }); });
     });
   };
   EXPECT_EQ(ConvertVariant(cube(2, 2, 4)),
@@ -115,13 +112,12 @@ TEST(CreateParList, Integers) {
     bool Brackets, TrailComma;
     const char* Text;
   } cases[] = {
-      {0, true, false, "[1,2,3]"},  {0, false, false, "1,2,3"}, {5, true, false, "[1,2,3]"},
-      {3, false, true, "1,2,3,"},   {2, true, false, "[1,2,...]"}, {2, false, false, "1,2,..."},
-      {1, true, true, "[1,...],"},  {-4, true, false, "[1,2,3]"},
+      {0, true, false, "[1,2,3]"}, {0, false, false, "1,2,3"},    {5, true, false, "[1,2,3]"},
+      {3, false, true, "1,2,3,"},  {2, true, false, "[1,2,...]"}, {2, false, false, "1,2,..."},
+      {1, true, true, "[1,...],"}, {-4, true, false, "[1,2,3]"},
   };
   const TIntArray values = {1, 2, 3};
-  for (const auto& c : cases)
-    EXPECT_EQ(CreateParList(values, c.TrailComma, c.MaxNum, c.Brackets), c.Text) << c.MaxNum;
+  for (const auto& c : cases) EXPECT_EQ(CreateParList(values, c.TrailComma, c.MaxNum, c.Brackets), c.Text) << c.MaxNum;
   EXPECT_EQ(CreateParList({-5, 2147483647}, false, 0, false), "-5,2147483647");
   EXPECT_EQ(CreateParList(TIntArray{}, false, 0, true), "[]");
   EXPECT_EQ(CreateParList(TIntArray{}, false, 0, false), "");

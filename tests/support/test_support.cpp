@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 TempDir::TempDir() {
   static std::atomic<unsigned> counter{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  fs::path p = fs::temp_directory_path() /
-               ("vyrtest_" + std::to_string(stamp) + "_" + std::to_string(counter++));
+  fs::path p = fs::temp_directory_path() / ("vyrtest_" + std::to_string(stamp) + "_" + std::to_string(counter++));
   fs::create_directories(p);
   FPath = p.generic_string();
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/streams.h"
 #include "vyrkestrum/host/types.h"
-#include "vyrkestrum/vyrbase/types.h"
 
 namespace vyr {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
-#include "vyrkestrum/vyrbase/types.h"
 
 namespace vyr {
 
@@ -174,7 +174,7 @@ class TFeatureMatrix : public TComponent {
   Integer FNObjects = 0;
   std::vector<std::unique_ptr<TFeatMatProps>> FProps;  // one per feature
   std::vector<std::vector<std::string>> FValues;       // [f - 1][o - 1]
-  std::vector<TFeatMatProps*> FLoose;  // default objects handed out and not yet deleted
+  std::vector<TFeatMatProps*> FLoose;                  // default objects handed out and not yet deleted
 };
 
 }  // namespace vyr

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
-#include "vyrkestrum/vyrbase/types.h"
 
 namespace vyr {
 
@@ -20,8 +20,7 @@ struct StringArrayStore;
 
 // Called by Sort for every text it compares: OutString arrives as a copy of InString and becomes the
 // key the text is sorted by.
-using TBeforeSortExchgEvent =
-    std::function<void(TObject* Sender, const std::string& InString, std::string& OutString)>;
+using TBeforeSortExchgEvent = std::function<void(TObject* Sender, const std::string& InString, std::string& OutString)>;
 
 class TStringArray : public TComponent {
  public:
@@ -88,10 +87,10 @@ class TStringArray : public TComponent {
   void BeforeSortExchange(const std::string& InString, std::string& OutString);
 
   // ---- Searching ----
-  Boolean FindCell(const std::string& text, Boolean matchCase, Integer colFirst, Integer colLast,
-                   Integer rowFirst, Integer rowLast, Integer& col, Integer& row) const;
-  Boolean FindCellExact(const std::string& text, Boolean matchCase, Integer colFirst, Integer colLast,
-                        Integer rowFirst, Integer rowLast, Integer& col, Integer& row) const;
+  Boolean FindCell(const std::string& text, Boolean matchCase, Integer colFirst, Integer colLast, Integer rowFirst,
+                   Integer rowLast, Integer& col, Integer& row) const;
+  Boolean FindCellExact(const std::string& text, Boolean matchCase, Integer colFirst, Integer colLast, Integer rowFirst,
+                        Integer rowLast, Integer& col, Integer& row) const;
   Boolean FindCellIntern(const std::string& text, Boolean matchCase, Integer colFirst, Integer colLast,
                          Integer rowFirst, Integer rowLast, Integer& col, Integer& row, Boolean exact) const;
   Boolean FindCellInSortedColumn(const std::string& text, Boolean matchCase, Integer col, Integer rowFirst,

@@ -30,7 +30,7 @@ Char AnsiLowerChar(Char C);
 // ASCII-only.
 std::string UpperCase(const std::string& S);
 std::string LowerCase(const std::string& S);
-Integer CompareStr(const std::string& S1, const std::string& S2);  // by byte value
+Integer CompareStr(const std::string& S1, const std::string& S2);   // by byte value
 Integer CompareText(const std::string& S1, const std::string& S2);  // ASCII case ignored
 Boolean SameText(const std::string& S1, const std::string& S2);
 

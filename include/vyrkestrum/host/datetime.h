@@ -19,14 +19,14 @@ using TDateTime = Double;
 // Settings of the layer used by FormatDateTime and the date texts of variants; the defaults
 // are English (United States). The name tables are indexed from 1: months 1..12, days 1..7
 // with Sunday first; slot 0 is unused and empty.
-extern Char DateSeparator;              // '/'
-extern Char TimeSeparator;              // ':'
-extern std::string ShortDateFormat;     // "m/d/yyyy"
-extern std::string LongDateFormat;      // "dddd, mmmm d, yyyy"
-extern std::string ShortTimeFormat;     // "h:nn AMPM"
-extern std::string LongTimeFormat;      // "h:nn:ss AMPM"
-extern std::string TimeAMString;        // "AM"
-extern std::string TimePMString;        // "PM"
+extern Char DateSeparator;                           // '/'
+extern Char TimeSeparator;                           // ':'
+extern std::string ShortDateFormat;                  // "m/d/yyyy"
+extern std::string LongDateFormat;                   // "dddd, mmmm d, yyyy"
+extern std::string ShortTimeFormat;                  // "h:nn AMPM"
+extern std::string LongTimeFormat;                   // "h:nn:ss AMPM"
+extern std::string TimeAMString;                     // "AM"
+extern std::string TimePMString;                     // "PM"
 extern std::array<std::string, 13> ShortMonthNames;  // "Jan" .. "Dec"
 extern std::array<std::string, 13> LongMonthNames;   // "January" .. "December"
 extern std::array<std::string, 8> ShortDayNames;     // "Sun" .. "Sat"

@@ -9,8 +9,15 @@
 namespace vyr {
 
 enum TVyrModule {
-  vmUnivconst, vmVyrbase, vmVyrcolors, vmStringl, vmStreams,
-  vmHtmlsupport, vmFilesys, vmDstruct, vmCpuid
+  vmUnivconst,
+  vmVyrbase,
+  vmVyrcolors,
+  vmStringl,
+  vmStreams,
+  vmHtmlsupport,
+  vmFilesys,
+  vmDstruct,
+  vmCpuid
 };
 constexpr Integer VyrModuleCount = 9;
 

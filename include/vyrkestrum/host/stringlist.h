@@ -11,7 +11,9 @@
 namespace vyr {
 
 // An index outside the list: "List index out of bounds (<index>)".
-class EStringListError : public Exception { using Exception::Exception; };
+class EStringListError : public Exception {
+  using Exception::Exception;
+};
 
 class TStrings : public TPersistent {
  public:

@@ -80,8 +80,8 @@ class Variant {
   // EVariantError when it exceeds the Int64 range. So `long` is varInteger on Windows
   // (32-bit there) and varInt64 on Linux.
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  Variant(T Value) : Variant(IntegerCode<T>(), static_cast<Int64>(Value)) {
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Variant(T Value)
+      : Variant(IntegerCode<T>(), static_cast<Int64>(Value)) {
     if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) CheckUnsigned64(Value);
   }
   Variant(Single Value) noexcept;
@@ -133,9 +133,7 @@ class Variant {
   template <class T>
   static constexpr TVarType IntegerCode() {
     if constexpr (std::is_signed_v<T>) {
-      return sizeof(T) == 1 ? varShortInt : sizeof(T) == 2 ? varSmallint
-             : sizeof(T) == 4                              ? varInteger
-                                                           : varInt64;
+      return sizeof(T) == 1 ? varShortInt : sizeof(T) == 2 ? varSmallint : sizeof(T) == 4 ? varInteger : varInt64;
     } else {
       return sizeof(T) == 1 ? varByte : sizeof(T) == 2 ? varWord : sizeof(T) == 4 ? varLongWord : varInt64;
     }
@@ -143,9 +141,9 @@ class Variant {
   static void CheckUnsigned64(unsigned long long Value);
 
   TVarType FType = varEmpty;
-  Int64 FInt = 0;      // every integer type, Boolean (0 or 1) and the scaled Currency
-  Double FFloat = 0;   // Single, Double and Date
-  std::string FStr;                                // varString and varOleStr
+  Int64 FInt = 0;                                    // every integer type, Boolean (0 or 1) and the scaled Currency
+  Double FFloat = 0;                                 // Single, Double and Date
+  std::string FStr;                                  // varString and varOleStr
   std::unique_ptr<detail::VariantArrayData> FArray;  // arrays
 };
 

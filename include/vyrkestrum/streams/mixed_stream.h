@@ -19,7 +19,7 @@ class TMixedFStream : public TFileStream {
   Boolean Eos();
 
   // The writers raise EWriteError when fewer bytes than asked could be written.
-  void Write(const std::string& S);  // the bare characters, in pieces of at most 4096 bytes
+  void Write(const std::string& S);    // the bare characters, in pieces of at most 4096 bytes
   void WriteLn(const std::string& S);  // S, then CR LF
   void WriteDouble(Double Value);      // 8 bytes
   void WriteInteger(Integer Value);    // 4 bytes

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/streams.h"
 #include "vyrkestrum/host/stringlist.h"
 #include "vyrkestrum/host/textfile.h"
-#include "vyrkestrum/vyrbase/types.h"
 
 namespace vyr {
 
@@ -39,8 +39,8 @@ Integer ReadNextTagInTextFile(TextFile& F, const std::vector<std::string>& TagLi
 // stream is then positioned as by ReadNextTagInStream); false at the end of the stream. Progress
 // is reported in percent of the stream's size through OnPercentDone (Sender nullptr) whenever it
 // changes; the handler must not use the stream.
-Boolean ScanStreamForXMLTag(TStream& Stream, const std::string& TagName, std::string& Attributes,
-                            std::string& Contents, const TOnPercentDoneEvent& OnPercentDone);
+Boolean ScanStreamForXMLTag(TStream& Stream, const std::string& TagName, std::string& Attributes, std::string& Contents,
+                            const TOnPercentDoneEvent& OnPercentDone);
 
 // Reads the text up to the next complete tag whose name is an entry of TagList and returns that
 // text (everything before the tag's "<", other tags included). TagIndex receives the entry's index

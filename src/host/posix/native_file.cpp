@@ -28,16 +28,36 @@ bool ParentExists(const std::string& NativePath) {
 // Fills Error from errno; Fallback is the code for failures without a classic counterpart.
 void SetError(FileError& Error, int Errno, Integer Fallback, const std::string& NativePath = {}) {
   switch (Errno) {
-    case ENOENT: Error.Code = NativePath.empty() || ParentExists(NativePath) ? 2 : 3; break;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: Error.Code = 3; break;
-    case EACCES: case EPERM: case EROFS: case EISDIR: case ETXTBSY: case EBUSY: Error.Code = 5; break;
-    case EMFILE: case ENFILE: Error.Code = 4; break;
-    case EWOULDBLOCK: Error.Code = 32; break;
-    default: Error.Code = Fallback; break;
+    case ENOENT:
+      Error.Code = NativePath.empty() || ParentExists(NativePath) ? 2 : 3;
+      break;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      Error.Code = 3;
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+      Error.Code = 5;
+      break;
+    case EMFILE:
+    case ENFILE:
+      Error.Code = 4;
+      break;
+    case EWOULDBLOCK:
+      Error.Code = 32;
+      break;
+    default:
+      Error.Code = Fallback;
+      break;
   }
   Error.SystemMessage = Errno == EWOULDBLOCK
-      ? "The process cannot access the file because it is being used by another process."
-      : std::strerror(Errno);
+                            ? "The process cannot access the file because it is being used by another process."
+                            : std::strerror(Errno);
 }
 
 }  // namespace
@@ -93,8 +113,8 @@ NativeFile::~NativeFile() {
 Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
   Int64 done = 0;
   while (done < Count) {
-    const ssize_t n = pread(Fd(FHandle), static_cast<char*>(Buffer) + done,
-                            static_cast<size_t>(Count - done), static_cast<off_t>(Offset + done));
+    const ssize_t n = pread(Fd(FHandle), static_cast<char*>(Buffer) + done, static_cast<size_t>(Count - done),
+                            static_cast<off_t>(Offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       SetError(Error, errno, 100);
@@ -109,8 +129,8 @@ Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Err
 bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
   Int64 done = 0;
   while (done < Count) {
-    const ssize_t n = pwrite(Fd(FHandle), static_cast<const char*>(Buffer) + done,
-                             static_cast<size_t>(Count - done), static_cast<off_t>(Offset + done));
+    const ssize_t n = pwrite(Fd(FHandle), static_cast<const char*>(Buffer) + done, static_cast<size_t>(Count - done),
+                             static_cast<off_t>(Offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       SetError(Error, errno, 101);
@@ -165,8 +185,7 @@ bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
   return false;
 }
 
-bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath,
-                       FileError& Error) {
+bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error) {
   const std::string from = HostPath(FromLibraryPath);
   const std::string to = HostPath(ToLibraryPath);
   if (from.empty() || to.empty()) {

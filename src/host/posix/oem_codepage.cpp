@@ -45,18 +45,17 @@ struct Fallback {
 
 // Look-alikes for the characters of one code page that the other lacks.
 constexpr Fallback kLookAlikes[] = {
-    {0x20AC, 'E'},  {0x201A, ','}, {0x201E, '"'}, {0x2026, '.'}, {0x2020, '+'}, {0x2021, '+'},
-    {0x02C6, '^'},  {0x2030, '%'}, {0x0160, 'S'}, {0x2039, '<'}, {0x0152, 'O'}, {0x017D, 'Z'},
-    {0x2018, '\''}, {0x2019, '\''}, {0x201C, '"'}, {0x201D, '"'}, {0x2013, '-'}, {0x2014, '-'},
-    {0x02DC, '~'},  {0x2122, 'T'}, {0x0161, 's'}, {0x203A, '>'}, {0x0153, 'o'}, {0x017E, 'z'},
-    {0x0178, 'Y'},  {0x0131, 'i'}, {0x2017, '_'}, {0x2500, '-'}, {0x2550, '-'}, {0x2502, '|'},
-    {0x2551, '|'},  {0x2022, '\xFA'},  // the bullet becomes the OEM middle dot
+    {0x20AC, 'E'}, {0x201A, ','}, {0x201E, '"'}, {0x2026, '.'},    {0x2020, '+'}, {0x2021, '+'},  {0x02C6, '^'},
+    {0x2030, '%'}, {0x0160, 'S'}, {0x2039, '<'}, {0x0152, 'O'},    {0x017D, 'Z'}, {0x2018, '\''}, {0x2019, '\''},
+    {0x201C, '"'}, {0x201D, '"'}, {0x2013, '-'}, {0x2014, '-'},    {0x02DC, '~'}, {0x2122, 'T'},  {0x0161, 's'},
+    {0x203A, '>'}, {0x0153, 'o'}, {0x017E, 'z'}, {0x0178, 'Y'},    {0x0131, 'i'}, {0x2017, '_'},  {0x2500, '-'},
+    {0x2550, '-'}, {0x2502, '|'}, {0x2551, '|'}, {0x2022, '\xFA'},  // the bullet becomes the OEM middle dot
 };
 
 constexpr unsigned char LookAlike(char16_t u) {
   for (const auto& f : kLookAlikes)
     if (f.CodePoint == u) return static_cast<unsigned char>(f.Substitute);
-  if (u >= 0x2500 && u < 0x2580) return '+';  // the other box-drawing corners and junctions
+  if (u >= 0x2500 && u < 0x2580) return '+';   // the other box-drawing corners and junctions
   if (u >= 0x2580 && u <= 0x25A0) return '#';  // blocks and shades
   return '?';                                  // the bytes Windows-1252 leaves undefined
 }

@@ -1,5 +1,5 @@
-#include "host/path_mapping.h"
 #include "vyrkestrum/host/paths.h"
+#include "host/path_mapping.h"
 
 namespace vyr {
 

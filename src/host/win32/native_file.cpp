@@ -12,25 +12,41 @@ HANDLE H(std::intptr_t Handle) { return reinterpret_cast<HANDLE>(Handle); }
 
 std::string SystemText(DWORD Code) {
   char* text = nullptr;
-  const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                     FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, Code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+  const DWORD n =
+      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, Code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
   std::string result = n && text ? std::string(text, n) : "System error " + std::to_string(Code);
   if (text) LocalFree(text);
-  while (!result.empty() && (result.back() == '\r' || result.back() == '\n' || result.back() == ' '))
-    result.pop_back();
+  while (!result.empty() && (result.back() == '\r' || result.back() == '\n' || result.back() == ' ')) result.pop_back();
   return result;
 }
 
 void SetError(FileError& Error, DWORD Code, Integer Fallback) {
   switch (Code) {
-    case ERROR_FILE_NOT_FOUND: Error.Code = 2; break;
-    case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_NAME: case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_PATHNAME: case ERROR_FILENAME_EXCED_RANGE: Error.Code = 3; break;
-    case ERROR_TOO_MANY_OPEN_FILES: Error.Code = 4; break;
-    case ERROR_ACCESS_DENIED: case ERROR_WRITE_PROTECT: Error.Code = 5; break;
-    case ERROR_SHARING_VIOLATION: case ERROR_LOCK_VIOLATION: Error.Code = 32; break;
-    default: Error.Code = Fallback; break;
+    case ERROR_FILE_NOT_FOUND:
+      Error.Code = 2;
+      break;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+      Error.Code = 3;
+      break;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      Error.Code = 4;
+      break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      Error.Code = 5;
+      break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      Error.Code = 32;
+      break;
+    default:
+      Error.Code = Fallback;
+      break;
   }
   Error.SystemMessage = SystemText(Code);
 }
@@ -51,8 +67,7 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
   static const DWORD access[] = {GENERIC_READ, GENERIC_WRITE, GENERIC_READ | GENERIC_WRITE};
   static const DWORD share[] = {0, FILE_SHARE_READ, FILE_SHARE_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE};
   HANDLE h = CreateFileA(LibraryPath.c_str(), access[Access], share[Share], nullptr,
-                         Disposition == fdCreateAlways ? CREATE_ALWAYS : OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+                         Disposition == fdCreateAlways ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     SetError(Error, GetLastError(), Disposition == fdCreateAlways ? 101 : 100);
     return nullptr;
@@ -133,10 +148,9 @@ bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
   return false;
 }
 
-bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath,
-                       FileError& Error) {
-  HANDLE h = CreateFileA(FromLibraryPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error) {
+  HANDLE h =
+      CreateFileA(FromLibraryPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     SetError(Error, GetLastError(), 100);
     return false;
@@ -149,8 +163,7 @@ bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& To
     return false;
   }
   // A read-only To refuses the move (access denied), as it refuses being rewritten.
-  if (MoveFileExA(FromLibraryPath.c_str(), ToLibraryPath.c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (MoveFileExA(FromLibraryPath.c_str(), ToLibraryPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return true;
   SetError(Error, GetLastError(), 5);
   return false;

@@ -1,0 +1,249 @@
+// The fast paths of the number conversions against their exact big-integer fallbacks and the plain
+// full decimal expansion, with cases piled up where the fast paths must give up: halfway points,
+// ties, their neighbours, powers of ten.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "convert_decimal_expansion.h"
+#include "host/convert_big_natural.h"
+#include "host/convert_binary_to_decimal.h"
+#include "host/convert_decimal_to_binary.h"
+#include "host/convert_power_of_ten.h"
+#include "vyrkestrum/host/convert.h"
+
+namespace vyr {
+namespace {
+
+using detail::BigNatural;
+using detail::UInt128;
+
+// The Extended with the given significand (integer bit included) and biased exponent.
+Extended MakeExtended(std::uint64_t Significand, int Biased) {
+  Extended x = 0;
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &x, sizeof bytes);
+  const auto exponent = static_cast<std::uint16_t>(Biased);
+  std::memcpy(bytes, &Significand, 8);
+  std::memcpy(bytes + 8, &exponent, 2);
+  std::memcpy(&x, bytes, sizeof bytes);
+  return x;
+}
+
+Extended RandomExtended(std::mt19937_64& Random, int MinBiased, int MaxBiased) {
+  const int biased = std::uniform_int_distribution<int>(MinBiased, MaxBiased)(Random);
+  const std::uint64_t bits = Random() >> (Random() % 4 == 0 ? Random() % 64 : 0);  // some short significands
+  return MakeExtended(biased == 0 ? bits >> 1 : bits | (std::uint64_t{1} << 63), biased);
+}
+
+std::string Text(const test::ExpandedDigits& D) { return "0." + D.Digits + "e" + std::to_string(D.Point); }
+
+// The exact sum of two expansions (the midpoint of two neighbours is one plus half the spacing).
+test::ExpandedDigits Sum(const test::ExpandedDigits& A, const test::ExpandedDigits& B) {
+  const Integer top = std::max(A.Point, B.Point) + 1;
+  const Integer bottom =
+      std::min(A.Point - static_cast<Integer>(A.Digits.size()), B.Point - static_cast<Integer>(B.Digits.size()));
+  std::string sum(static_cast<size_t>(top - bottom), '0');
+  int carry = 0;
+  for (Integer weight = bottom; weight < top; ++weight) {
+    int digit = carry;
+    for (const auto* d : {&A, &B}) digit += test::DigitAt(*d, d->Point - 1 - weight) - '0';
+    sum[static_cast<size_t>(top - 1 - weight)] = static_cast<char>('0' + digit % 10);
+    carry = digit / 10;
+  }
+  test::ExpandedDigits out{sum, top};
+  while (out.Digits.front() == '0') {
+    out.Digits.erase(0, 1);
+    --out.Point;
+  }
+  while (out.Digits.back() == '0') out.Digits.pop_back();
+  return out;
+}
+
+template <typename Real>
+void ExpectSameReading(const std::string& Text) {
+  detail::DecimalNumber number;
+  ASSERT_TRUE(detail::ParseDecimal(Text, {}, number)) << Text;
+  Real fast = 7, exact = 7;
+  const bool fastOk = detail::DecimalToBinary(number, fast);
+  const bool exactOk = detail::DecimalToBinary(number, exact, true);
+  EXPECT_EQ(fastOk, exactOk) << Text;
+  // The same bits, the sign of a zero included.
+  EXPECT_EQ(std::memcmp(&fast, &exact, std::min(sizeof(Real), size_t{10})), 0)
+      << Text << " " << static_cast<Extended>(fast) << " " << static_cast<Extended>(exact);
+}
+
+// The midpoint text of X and its upper neighbour, and texts just below and above it.
+std::vector<std::string> AroundHalfway(Extended X, Extended Half) {
+  const test::ExpandedDigits mid = Sum(test::ExactDecimal(X), test::ExactDecimal(Half));
+  std::vector<std::string> texts = {Text(mid), Text({mid.Digits + "0", mid.Point}),
+                                    Text({mid.Digits + "000000000000000000000001", mid.Point})};
+  for (size_t keep : {mid.Digits.size() - 1, size_t{17}, size_t{19}, size_t{21}, size_t{38}, size_t{40}}) {
+    if (keep == 0 || keep >= mid.Digits.size()) continue;
+    test::ExpandedDigits below{mid.Digits.substr(0, keep), mid.Point};
+    texts.push_back(Text(below));
+    test::RoundDecimal(below, static_cast<Integer>(keep) - 1);  // shortened and rounded: either side
+    texts.push_back(Text(below));
+    auto above = mid.Digits.substr(0, keep);
+    if (above.back() != '9') {
+      ++above.back();
+      texts.push_back(Text({above, mid.Point}));
+    }
+  }
+  return texts;
+}
+
+TEST(ConversionPaths, CachedPowersOfTenBoundTheirPowers) {
+  // 2^127 * 10^q (and 2^63 * 10^q) lies in [Z, Z + kScaleError) * 2^G: checked exactly for
+  // every power in range, as floor(2^127 * 10^q / 2^G) within [Z, Z + kScaleError).
+  auto check = [](int q, const BigNatural& TenToAbsQ) {
+    const detail::ScaledProduct p = detail::ScaleByPowerOfTen(UInt128{1} << 127, q);
+    const detail::ScaledProduct p64 = detail::ScaleByPowerOfTen(std::uint64_t{1} << 63, q);
+    EXPECT_TRUE(p64.Z == p.Z && p64.G == p.G - 64) << q;
+    ASSERT_TRUE((p.Z >> 126) != 0) << q;
+    BigNatural scaled = TenToAbsQ, low(p.Z), high(p.Z);
+    high.MultiplyAdd(1, static_cast<std::uint64_t>(detail::kScaleError));
+    const std::int64_t twos = 127 - std::int64_t{p.G};
+    if (q < 0) {  // 2^twos / 10^-q
+      BigNatural dividend(1);
+      ASSERT_GE(twos, 0) << q;
+      dividend.ShiftLeft(static_cast<std::size_t>(twos));
+      scaled = dividend.DivideBy(TenToAbsQ);
+    } else if (twos >= 0) {
+      scaled.ShiftLeft(static_cast<std::size_t>(twos));
+    } else {
+      scaled.ShiftRight(static_cast<std::size_t>(-twos));
+    }
+    EXPECT_TRUE(scaled >= low) << q;
+    EXPECT_FALSE(scaled >= high) << q;
+  };
+  BigNatural power(1);
+  for (int q = 0; q <= detail::kMaxCachedPower; ++q, power.MultiplyAdd(10, 0)) check(q, power);
+  power = BigNatural(10);
+  for (int q = -1; q >= detail::kMinCachedPower; --q, power.MultiplyAdd(10, 0)) check(q, power);
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+TEST(ConversionPaths, ReadingAroundHalfways) {
+  std::mt19937_64 random(31);
+  for (int i = 0; i < 400; ++i) {
+    // Halfway between two Doubles (exact in an Extended), all over the Double range.
+    Double d;
+    do {
+      const std::uint64_t bits = random() >> 1;
+      std::memcpy(&d, &bits, sizeof d);
+    } while (!std::isfinite(d));
+    const Double next = std::nextafter(d, HUGE_VAL);
+    if (std::isinf(next)) continue;
+    for (const auto& text : AroundHalfway(d, (static_cast<Extended>(next) - d) / 2)) {
+      ExpectSameReading<Double>(text);
+      Double reference = 0, value = 0;
+      std::from_chars(text.data(), text.data() + text.size(), reference);
+      ASSERT_TRUE(TryDecimalTextToFloat(text, value)) << text;
+      EXPECT_EQ(value, reference) << text;
+    }
+    // Halfway between two Extended values, exponents in the Double range and a few far out.
+    const Extended x = RandomExtended(random, i % 8 == 0 ? 100 : 16383 - 1100, i % 8 == 0 ? 32700 : 16383 + 1100);
+    const Extended nextX = std::nextafter(x, static_cast<Extended>(HUGE_VALL));
+    if (std::isinf(nextX)) continue;
+    for (const auto& text : AroundHalfway(x, (nextX - x) / 2)) ExpectSameReading<Extended>(text);
+  }
+}
+
+TEST(ConversionPaths, ReadingRandomTexts) {
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 6000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % (i % 3 == 0 ? 60 : 20));
+    std::string significand;
+    for (int k = 0; k < digits; ++k) significand += static_cast<char>('0' + random() % 10);
+    if (random() % 4 == 0) significand.append(random() % 30, '0');  // trailing zeros, dropped or not
+    const size_t point = random() % 2 == 0 ? random() % significand.size() : significand.size();
+    std::string text = significand.substr(0, point);
+    if (point < significand.size()) text.append(1, '.').append(significand, point);
+    const int range = i % 5 == 0 ? 5000 : 340;
+    text.append(1, 'e').append(std::to_string(static_cast<int>(random() % (2 * range + 1)) - range));
+    ExpectSameReading<Double>(text);
+    ExpectSameReading<Extended>(text);
+  }
+  // Exact products and quotients of small integers by small powers of ten, and the extremes.
+  for (const char* text : {"9007199254740993", "9007199254740992.5", "18446744073709551615", "18446744073709551617e3",
+                           "1e27", "123456789012345678e27", "5e-1", "25e-2", "1.7976931348623158e308",
+                           "1.18973149535723176505e4932", "3.6451995318824746025e-4951", "1.8225997659412373012e-4951",
+                           "2.4703282292062327209e-324", "4.9406564584124654e-324"}) {
+    ExpectSameReading<Double>(text);
+    ExpectSameReading<Extended>(text);
+  }
+}
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+void ExpectDigits(const detail::DecimalDigits& Digits, const test::ExpandedDigits& Reference, const std::string& What) {
+  EXPECT_EQ(Digits.Digits, Reference.Digits) << What;
+  if (!Reference.Digits.empty()) {
+    EXPECT_EQ(Digits.Point, Reference.Point) << What;
+  }
+}
+
+// Fast and exact-only digits against the rounded full expansion.
+void ExpectSameDigits(Extended X, Integer Count, Integer Decimals) {
+  const test::ExpandedDigits exact = test::ExactDecimal(X);
+  std::string what = test::DigitAt(exact, 0) + std::string("e") + std::to_string(exact.Point) + " count " +
+                     std::to_string(Count) + " exact " + exact.Digits.substr(0, 60);
+  test::ExpandedDigits significant = exact;
+  test::RoundDecimal(significant, Count);
+  ExpectDigits(detail::SignificantDigits(X, Count), significant, what);
+  ExpectDigits(detail::SignificantDigits(X, Count, true), significant, what + " (exact only)");
+  if (exact.Point > 300) return;  // fixed digits are for values that fit a text
+  what += " decimals " + std::to_string(Decimals);
+  test::ExpandedDigits fixed = exact;
+  test::RoundDecimal(fixed, exact.Point + Decimals);
+  ExpectDigits(detail::FixedDigits(X, Decimals), fixed, what);
+  ExpectDigits(detail::FixedDigits(X, Decimals, true), fixed, what + " (exact only)");
+}
+
+TEST(ConversionPaths, DigitsOfRandomValues) {
+  std::mt19937_64 random(99);
+  for (int i = 0; i < 3000; ++i) {
+    // Mostly the Double range; every 30th anywhere in the Extended range (its full expansion,
+    // the reference, is slow there).
+    const bool far = i % 30 == 0;
+    const Extended x = RandomExtended(random, far ? 0 : 16383 - 1100, far ? 32766 : 16383 + 1100);
+    const auto count = static_cast<Integer>(i % 4 == 0 ? 1 + random() % 40 : 1 + random() % 19);
+    ExpectSameDigits(x, count, static_cast<Integer>(random() % (i % 4 == 0 ? 60 : 20)));
+  }
+}
+
+TEST(ConversionPaths, DigitsAtTiesAndTheirNeighbours) {
+  std::mt19937_64 random(4);
+  for (int j = 1; j < 90; ++j) {
+    // odd * 2^-j ends in a 5 at decimal j: one digit less is an exact tie, in either form.
+    const auto odd = static_cast<Extended>((random() >> (random() % 60)) | 1u);
+    const Extended tie = std::ldexp(odd, -j);
+    const Integer digits = static_cast<Integer>(test::ExactDecimal(tie).Digits.size());
+    for (const Extended x : {tie, std::nextafter(tie, 0.0L), std::nextafter(tie, 1e30L)}) {
+      ExpectSameDigits(x, digits - 1, j - 1);
+      ExpectSameDigits(x, std::min<Integer>(digits - 1, 19), j - 2);
+    }
+  }
+  // Powers of ten and their neighbours, where the decimal exponent changes.
+  for (int k = -40; k <= 40; ++k) {
+    Extended power = 0;
+    ASSERT_TRUE(TryDecimalTextToFloat("1e" + std::to_string(k), power));
+    for (const Extended x : {power, std::nextafter(power, 0.0L), std::nextafter(power, 1e4000L)})
+      for (Integer count : {1, 15, 19, 25}) ExpectSameDigits(x, count, std::max(0, 3 - k));
+  }
+  // Nines that carry into a new digit.
+  for (const char* text : {"9.9999999999999995", "0.99999999999999999999", "999999999999999999.5", "9.5e-4000"}) {
+    Extended x = 0;
+    ASSERT_TRUE(TryDecimalTextToFloat(text, x));
+    for (Integer count : {1, 15, 18, 19, 20}) ExpectSameDigits(x, count, 15);
+  }
+}
+
+}  // namespace
+}  // namespace vyr
