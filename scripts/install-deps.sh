@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config python3
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
-  zlib1g-dev libssl-dev libboost-dev libre2-dev libisal-dev x11-common
+  ccache zlib1g-dev libssl-dev libboost-dev libre2-dev libisal-dev x11-common
 )
 missing=()
 for p in "${packages[@]}"; do
