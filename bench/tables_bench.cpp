@@ -59,6 +59,50 @@ void BM_UnorderedMap_AddResolve(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * KeyCount * 2);
 }
 
+// 40,000 keys that differ only in letter case, added with case significant, against 40,000
+// distinct keys; and 40,000 exact duplicates kept by SetKeys. All three should cost about the same.
+constexpr int VariantCount = 40000;
+
+std::string CaseVariant(int i) {
+  std::string key = "abcdefghijklmnop";
+  for (int bit = 0; bit < 16; ++bit)
+    if (i >> bit & 1) key[static_cast<size_t>(bit)] = static_cast<char>(key[static_cast<size_t>(bit)] - 32);
+  return key;
+}
+
+void BM_AssocArray_CaseVariants(benchmark::State& state) {
+  for (auto _ : state) {
+    TAssocArray a(nullptr);
+    a.SetIgnoreCase(false);
+    for (int i = 0; i < VariantCount; ++i) a.Add(CaseVariant(i), i);
+    benchmark::DoNotOptimize(a.NumEntries());
+  }
+  state.SetItemsProcessed(state.iterations() * VariantCount);
+}
+
+void BM_AssocArray_DistinctKeys(benchmark::State& state) {
+  for (auto _ : state) {
+    TAssocArray a(nullptr);
+    a.SetIgnoreCase(false);
+    for (int i = 0; i < VariantCount; ++i) a.Add("abcdefghij" + std::to_string(i), i);
+    benchmark::DoNotOptimize(a.NumEntries());
+  }
+  state.SetItemsProcessed(state.iterations() * VariantCount);
+}
+
+void BM_AssocArray_Duplicates(benchmark::State& state) {
+  for (auto _ : state) {
+    TAssocArray a(nullptr);
+    for (int i = 0; i < VariantCount; ++i) a.Add("k" + std::to_string(i), i);
+    for (int i = 1; i <= VariantCount; ++i) a.SetKeys(i, "same");
+    benchmark::DoNotOptimize(a.Resolve("same"));
+  }
+  state.SetItemsProcessed(state.iterations() * VariantCount);
+}
+
+BENCHMARK(BM_AssocArray_CaseVariants)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssocArray_DistinctKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssocArray_Duplicates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssocArray_AddResolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssocArray_AddResolve_CaseSensitive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnorderedMap_AddResolve)->Unit(benchmark::kMillisecond);

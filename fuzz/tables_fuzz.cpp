@@ -26,6 +26,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       for (Integer f = 1; f <= m.NFeatures(); ++f)
         if (m.GetFeatProps(f)->FeatKind != fkUndefined)
           for (Integer o = 1; o <= m.NObjects() && o <= 4; ++o) m.GetFeatValStr(f, o);
+      // Whatever a file declares, the operations that walk every object and the counts at their
+      // limit stay inside Integer (whole walks only where they are quick enough for fuzzing).
+      if (Int64(m.NObjects()) * (m.NFeatures() + 1) <= 100000) {
+        m.ResetToDefault();
+        m.Save(path);
+      }
+      m.InsertObject(1);
+      m.InsertFeature(m.NFeatures() + 1);
+      if (m.NFeatures() > 0) {
+        m.GetFeatProps(1)->FeatKind = static_cast<TFeatKind>(input.empty() ? 0 : input[0]);
+        try {
+          m.SetFeatValStr(1, 1, "1");
+        } catch (const EVYRDStructError&) {
+        }
+      }
       break;
     }
     case 1: {

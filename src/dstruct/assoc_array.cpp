@@ -23,7 +23,13 @@ TAssocArray::TAssocArray(TComponent* AOwner)
 
 TAssocArray::~TAssocArray() = default;
 
-Integer TAssocArray::Find(const std::string& Key) const { return FIndex->Find(Key, FIgnoreCase, FKeys); }
+void TAssocArray::SetIgnoreCase(Boolean Value) {
+  if (Value == FIgnoreCase) return;
+  FIgnoreCase = Value;
+  FIndex->Rebuild(FKeys, FNumEntries, FIgnoreCase);
+}
+
+Integer TAssocArray::Find(const std::string& Key) const { return FIndex->Find(Key, FKeys); }
 
 const Variant* TAssocArray::Lookup(const std::string& Key) const {
   const Integer i = Find(Key);
@@ -49,7 +55,7 @@ void TAssocArray::Append(std::string Key, Variant Value) {
   }
   const auto last = static_cast<size_t>(FNumEntries);
   FValues[last] = std::move(Value);
-  FIndex->Insert(FNumEntries, Key);
+  FIndex->Insert(FNumEntries, Key, FKeys);
   FKeys[last] = std::move(Key);
   FNumEntries = count;
 }
@@ -59,9 +65,9 @@ Boolean TAssocArray::Remove(const std::string& Key) {
   if (found < 0) return false;
   const auto i = static_cast<size_t>(found);
   const auto last = static_cast<size_t>(FNumEntries - 1);
-  FIndex->Erase(found, FKeys[i]);
+  FIndex->Erase(found, FKeys[i], FKeys);
   if (i != last) {
-    FIndex->Move(FNumEntries - 1, found, FKeys[last]);
+    FIndex->Move(FNumEntries - 1, found, FKeys[last], FKeys);
     FKeys[i] = std::move(FKeys[last]);
     FValues[i] = std::move(FValues[last]);
   }
@@ -134,9 +140,9 @@ std::string TAssocArray::GetKeys(Integer Index) const {
 void TAssocArray::SetKeys(Integer Index, const std::string& Key) {
   if (Index < 1 || Index > FNumEntries) return;
   std::string& slot = FKeys[static_cast<size_t>(Index - 1)];
-  FIndex->Erase(Index - 1, slot);
+  FIndex->Erase(Index - 1, slot, FKeys);
   slot = Key;
-  FIndex->Insert(Index - 1, slot);
+  FIndex->Insert(Index - 1, slot, FKeys);
 }
 
 Variant TAssocArray::GetValues(Integer Index) const {
@@ -173,7 +179,7 @@ void TAssocArray::Assign(const TPersistent* Source) {
   FGranularity = other->FGranularity;
   FIgnoreCase = other->FIgnoreCase;
   FDataID = other->FDataID;
-  FIndex->Rebuild(FKeys, FNumEntries);
+  FIndex->Rebuild(FKeys, FNumEntries, FIgnoreCase);
 }
 
 void TAssocArray::AssignTo(TPersistent* Dest) const {

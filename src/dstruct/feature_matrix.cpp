@@ -2,8 +2,10 @@
 #include "vyrkestrum/dstruct/feature_matrix.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dstruct/assign_to.h"
+#include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {
 
@@ -112,25 +114,39 @@ void TFeatureMatrix::SizeObjects(Integer n) {
   FNObjects = n;
 }
 
+namespace {
+bool CountInRange(Integer n) { return n >= 0 && n <= TFeatureMatrix::MaxCount; }
+}  // namespace
+
 void TFeatureMatrix::SetNFeats(Integer n) {
-  if (n < 0) return;
-  SizeFeatures(n);
+  if (!CountInRange(n)) return;
+  try {
+    SizeFeatures(n);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
+  }
   Changed();
 }
 
 void TFeatureMatrix::SetNObjs(Integer n) {
-  if (n < 0) return;
-  SizeObjects(n);
+  if (!CountInRange(n)) return;
+  try {
+    SizeObjects(n);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
+  }
   Changed();
 }
 
 Boolean TFeatureMatrix::Resize(Integer nFeat, Integer nObj) {
-  if (nFeat < 0 || nObj < 0) return false;
+  if (!CountInRange(nFeat) || !CountInRange(nObj)) return false;
   try {
-    SetNObjs(nObj);
+    SizeObjects(nObj);
     SetNFeats(nFeat);
   } catch (const std::bad_alloc&) {
     return false;  // each step either completed or changed nothing
+  } catch (const EOutOfMemory&) {
+    return false;
   }
   Changed();
   return true;
@@ -143,12 +159,50 @@ void TFeatureMatrix::Clear() {
 
 // ---- Properties ----
 
-TFeatMatProps* TFeatureMatrix::GetFeatProps(Integer f) {
-  if (FeatInRange(f)) return FProps[static_cast<size_t>(f - 1)].get();
-  auto props = std::make_unique<TFeatMatProps>(nullptr);
-  props->FKeeper = this;
-  FLoose.push_back(props.get());
-  return props.release();
+TFeatMatPropsPtr TFeatureMatrix::GetFeatProps(Integer f) {
+  if (FeatInRange(f)) return TFeatMatPropsPtr(FProps[static_cast<size_t>(f - 1)].get(), false, this);
+  return TFeatMatPropsPtr(new TFeatMatProps(nullptr), true, this);
+}
+
+// ---- TFeatMatPropsPtr ----
+
+TFeatMatPropsPtr::TFeatMatPropsPtr(TFeatMatPropsPtr&& Other) noexcept
+    : FProps(std::exchange(Other.FProps, nullptr)),
+      FOwned(std::exchange(Other.FOwned, false)),
+      FMatrix(Other.FMatrix) {}
+
+TFeatMatPropsPtr& TFeatMatPropsPtr::operator=(TFeatMatPropsPtr&& Other) noexcept {
+  if (this != &Other) {
+    if (FOwned) delete FProps;
+    FProps = std::exchange(Other.FProps, nullptr);
+    FOwned = std::exchange(Other.FOwned, false);
+    FMatrix = Other.FMatrix;
+  }
+  return *this;
+}
+
+TFeatMatPropsPtr::~TFeatMatPropsPtr() {
+  if (FOwned) delete FProps;
+}
+
+TFeatMatPropsPtr::operator std::unique_ptr<TFeatMatProps>() && {
+  if (!FProps) return nullptr;
+  if (!FOwned) {
+    auto copy = std::make_unique<TFeatMatProps>(nullptr);
+    copy->Assign(FProps);
+    return copy;
+  }
+  FOwned = false;
+  return std::unique_ptr<TFeatMatProps>(std::exchange(FProps, nullptr));
+}
+
+TFeatMatPropsPtr::operator TFeatMatProps*() && {
+  if (FOwned) {
+    FProps->FKeeper = FMatrix;  // freed with the matrix unless the caller deletes it
+    FMatrix->FLoose.push_back(FProps);
+    FOwned = false;
+  }
+  return FProps;
 }
 
 void TFeatureMatrix::SetFeatProps(Integer f, TFeatMatProps* props) {
@@ -213,7 +267,7 @@ void TFeatureMatrix::CopyObject(Integer src, Integer dst) {
 }
 
 void TFeatureMatrix::InsertObject(Integer o) {
-  if (!ObjInRange(o)) return;
+  if (!ObjInRange(o) || FNObjects >= MaxCount) return;
   SizeObjects(FNObjects + 1);
   for (Integer f = 1; f <= FNFeatures; ++f) {
     auto& row = FValues[static_cast<size_t>(f - 1)];
@@ -231,7 +285,7 @@ void TFeatureMatrix::RemoveObject(Integer o) {
 }
 
 void TFeatureMatrix::InsertFeature(Integer f) {
-  if (f < 1 || f > FNFeatures + 1) return;
+  if (f < 1 || f > FNFeatures + 1 || FNFeatures >= MaxCount) return;
   SizeFeatures(FNFeatures + 1);
   // Property objects stay in their slots and take over their neighbour's contents.
   for (Integer k = FNFeatures; k > f; --k)

@@ -16,9 +16,23 @@ namespace {
 
 const std::array<std::string, 5> KindNames = {"fkUndefined", "fkInteger", "fkDouble", "fkString", "fkTriState"};
 
-// The reader's limit on the cells a featvals header may ask for (feature count times object
-// count): beyond it the table would take gigabytes before a single value line is seen.
-constexpr Int64 MaxFileCells = Int64(1) << 27;
+// What a featvals header may make the reader allocate: a table of empty cells costs about 32
+// bytes a cell, so a file may ask for MaxEmptyCells cells (64 MB) whatever it holds, and for more
+// only as far as its value lines go (CellsPerValue each, a few hundred times the bytes read).
+constexpr Int64 MaxEmptyCells = Int64(1) << 21;
+constexpr Int64 CellsPerValue = 64;
+
+// A feature or object number of a value line: as a decimal integer (leading blanks, an optional
+// sign, digits), without wrapping: a number beyond the Integer range gives a value no matrix holds.
+Int64 ReadIndex(const std::string& S, std::size_t& Pos) {
+  while (Pos < S.size() && S[Pos] == ' ') ++Pos;
+  bool negative = false;
+  if (Pos < S.size() && (S[Pos] == '-' || S[Pos] == '+')) negative = S[Pos++] == '-';
+  Int64 v = 0;
+  for (; Pos < S.size() && S[Pos] >= '0' && S[Pos] <= '9'; ++Pos)
+    if (v <= TFeatureMatrix::MaxCount) v = v * 10 + (S[Pos] - '0');
+  return negative ? -v : v;
+}
 
 // A file the writer cannot have produced.
 struct RejectedFile {};
@@ -94,7 +108,7 @@ struct TFeatureMatrix::FileReader {
     Integer pos = 1;
     const Integer n = detail::ReadDecimal(Argument, pos);
     if (detail::ReadDecimal(Argument, pos) != 1) return;
-    if (n < 0) throw RejectedFile();
+    if (n < 0 || n > MaxCount) throw RejectedFile();
     // Read the lines before making n features: a damaged count must not make features for
     // lines that are not there.
     struct PropLine {
@@ -137,23 +151,38 @@ struct TFeatureMatrix::FileReader {
     FeatDefRead = true;
   }
 
-  // featvals: "F O", then "f o value" lines up to the end, an empty line or a "#" line.
+  // featvals: "F O", then "f o value" lines up to the end, an empty line or a "#" line. The
+  // values are gathered before the table is made, so that its size is bounded by what the file
+  // holds.
   void FeatVals(const std::string& Argument) {
     const size_t blank = Argument.find(' ');
     const Integer nFeat = StrToInt(Argument.substr(0, blank));
     const Integer nObj = StrToInt(blank == std::string::npos ? std::string() : Argument.substr(blank + 1));
-    if (!FeatDefRead || nFeat != M.FNFeatures || nObj < 0 || Int64(nFeat) * nObj > MaxFileCells) throw RejectedFile();
-    M.SizeObjects(nObj);
+    if (!FeatDefRead || nFeat != M.FNFeatures || nObj < 0 || nObj > MaxCount) throw RejectedFile();
+    struct Value {
+      Integer F, O;
+      std::string Text;
+    };
+    std::vector<Value> values;
+    bool refused = false;  // a value line outside the counts: what came before it is kept
     std::string line;
     while (!Eof(F)) {
       ReadLn(F, line);
       if (line.empty() || line[0] == '#') break;
-      Integer pos = 1;
-      const Integer f = detail::ReadDecimal(line, pos);
-      const Integer o = detail::ReadDecimal(line, pos);
-      if (!M.FeatInRange(f) || !M.ObjInRange(o)) throw RejectedFile();
-      M.Cell(f, o) = StripLTBlanks(line.substr(static_cast<size_t>(pos - 1)));
+      std::size_t pos = 0;
+      const Int64 f = ReadIndex(line, pos);
+      const Int64 o = ReadIndex(line, pos);
+      if (f < 1 || f > nFeat || o < 1 || o > nObj) {
+        refused = true;
+        break;
+      }
+      values.push_back({static_cast<Integer>(f), static_cast<Integer>(o), StripLTBlanks(line.substr(pos))});
     }
+    const Int64 budget = std::max(MaxEmptyCells, CellsPerValue * static_cast<Int64>(values.size()));
+    if (Int64(nFeat) * nObj > budget) throw RejectedFile();
+    M.SizeObjects(nObj);
+    for (Value& v : values) M.Cell(v.F, v.O) = std::move(v.Text);
+    if (refused) throw RejectedFile();
   }
 
   // Reads the sections; the result as LoadFromOpenFile gives it when nothing fails.

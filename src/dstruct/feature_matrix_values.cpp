@@ -79,7 +79,8 @@ constexpr unsigned KindSet(std::initializer_list<TFeatKind> Kinds) {
 
 void TFeatureMatrix::StoreTyped(Integer f, Integer o, unsigned kinds, const char* refusal, std::string text) {
   if (!FeatInRange(f) || !ObjInRange(o)) return;
-  if (!(kinds & (1u << KindOf(f)))) Fail(refusal);
+  const TFeatKind kind = KindOf(f);  // a kind set through the public field may be any byte
+  if (kind > fkTriState || !(kinds & (1u << kind))) Fail(refusal);
   Cell(f, o) = std::move(text);
   Changed();
 }

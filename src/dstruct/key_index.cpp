@@ -47,27 +47,54 @@ bool FoldedEqual(const std::string& A, const std::string& B) {
   return left == 0 || FoldWord(LoadWord(a, left)) == FoldWord(LoadWord(b, left));
 }
 
-void KeyIndex::Rebuild(const std::vector<std::string>& Keys, Integer Count) {
-  Clear();
-  for (Integer i = 0; i < Count; ++i) Insert(i, Keys[static_cast<std::size_t>(i)]);
+std::uint32_t ExactHash(const std::string& S) {
+  const char* p = S.data();
+  std::size_t left = S.size();
+  std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ left;
+  for (; left >= 8; p += 8, left -= 8) h = (h ^ LoadWord(p, 8)) * 0x9FB21C651E98DF25ULL;
+  if (left > 0) h = (h ^ LoadWord(p, left)) * 0x9FB21C651E98DF25ULL;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDULL;
+  h ^= h >> 33;
+  return static_cast<std::uint32_t>(h);
 }
 
-Integer KeyIndex::Find(const std::string& Key, bool IgnoreCase, const std::vector<std::string>& Keys) const {
-  if (FSlots.empty()) return -1;
-  const std::uint32_t hash = FoldedHash(Key);
+void KeyIndex::Clear() {
+  FSlots.clear();
+  FCount = 0;
+  FGroups.clear();
+  FFreeGroups.clear();
+}
+
+void KeyIndex::Rebuild(const std::vector<std::string>& Keys, Integer Count, bool IgnoreCase) {
+  Clear();
+  FIgnoreCase = IgnoreCase;
+  for (Integer i = 0; i < Count; ++i) Insert(i, Keys[static_cast<std::size_t>(i)], Keys);
+}
+
+std::uint32_t KeyIndex::HashOf(const std::string& Key) const { return FIgnoreCase ? FoldedHash(Key) : ExactHash(Key); }
+
+bool KeyIndex::Equal(const std::string& A, const std::string& B) const {
+  return FIgnoreCase ? FoldedEqual(A, B) : A == B;
+}
+
+std::size_t KeyIndex::SlotOfKey(const std::string& Key, const std::vector<std::string>& Keys) const {
+  if (FSlots.empty()) return std::string::npos;
+  const std::uint32_t hash = HashOf(Key);
   const std::size_t mask = FSlots.size() - 1;
-  Integer best = -1;
-  // Equal keys share a hash, so they all lie in this run of slots; the lowest position wins.
   for (std::size_t i = hash & mask; FSlots[i].Entry >= 0; i = (i + 1) & mask) {
     const Slot& s = FSlots[i];
-    if (s.Hash != hash || (best >= 0 && s.Entry > best)) continue;
-    const std::string& stored = Keys[static_cast<std::size_t>(s.Entry)];
-    if (IgnoreCase ? FoldedEqual(stored, Key) : stored == Key) best = s.Entry;
+    if (s.Hash == hash && Equal(Keys[static_cast<std::size_t>(s.Entry)], Key)) return i;
   }
-  return best;
+  return std::string::npos;
 }
 
-void KeyIndex::Place(Slot S) {
+Integer KeyIndex::Find(const std::string& Key, const std::vector<std::string>& Keys) const {
+  const std::size_t i = SlotOfKey(Key, Keys);
+  return i == std::string::npos ? -1 : FSlots[i].Entry;
+}
+
+void KeyIndex::Place(const Slot& S) {
   const std::size_t mask = FSlots.size() - 1;
   std::size_t i = S.Hash & mask;
   while (FSlots[i].Entry >= 0) i = (i + 1) & mask;
@@ -75,43 +102,82 @@ void KeyIndex::Place(Slot S) {
 }
 
 void KeyIndex::Grow() {
-  std::vector<Slot> old(FSlots.empty() ? 16 : FSlots.size() * 2, Slot{0, -1});
+  std::vector<Slot> old(FSlots.empty() ? 16 : FSlots.size() * 2, Slot{0, -1, -1});
   old.swap(FSlots);
   for (const Slot& s : old)
     if (s.Entry >= 0) Place(s);
 }
 
-void KeyIndex::Insert(Integer Entry, const std::string& Key) {
+void KeyIndex::Insert(Integer Entry, const std::string& Key, const std::vector<std::string>& Keys) {
+  const std::size_t at = SlotOfKey(Key, Keys);
+  if (at != std::string::npos) {
+    Slot& s = FSlots[at];
+    if (s.Group < 0) {
+      if (FFreeGroups.empty()) {
+        FGroups.emplace_back();
+        s.Group = static_cast<Integer>(FGroups.size() - 1);
+      } else {
+        s.Group = FFreeGroups.back();
+        FFreeGroups.pop_back();
+      }
+      FGroups[static_cast<std::size_t>(s.Group)].insert(s.Entry);
+    }
+    std::set<Integer>& group = FGroups[static_cast<std::size_t>(s.Group)];
+    group.insert(Entry);
+    s.Entry = *group.begin();
+    return;
+  }
   if ((FCount + 1) * 2 > FSlots.size()) Grow();  // at most half full: short probe runs
-  Place(Slot{FoldedHash(Key), Entry});
+  Place(Slot{HashOf(Key), Entry, -1});
   ++FCount;
 }
 
-std::size_t KeyIndex::SlotOf(Integer Entry, std::uint32_t Hash) const {
+void KeyIndex::RemoveSlot(std::size_t Hole) {
   const std::size_t mask = FSlots.size() - 1;
-  std::size_t i = Hash & mask;
-  while (FSlots[i].Entry != Entry) i = (i + 1) & mask;
-  return i;
-}
-
-void KeyIndex::Erase(Integer Entry, const std::string& Key) {
-  const std::size_t mask = FSlots.size() - 1;
-  std::size_t hole = SlotOf(Entry, FoldedHash(Key));
   // Backward-shift deletion: pull later slots of the run into the hole unless that would put
   // them before their home slot, so that no tombstones are needed.
-  for (std::size_t j = (hole + 1) & mask; FSlots[j].Entry >= 0; j = (j + 1) & mask) {
+  for (std::size_t j = (Hole + 1) & mask; FSlots[j].Entry >= 0; j = (j + 1) & mask) {
     const std::size_t home = FSlots[j].Hash & mask;
-    const bool staysAfterHole = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+    const bool staysAfterHole = Hole <= j ? (Hole < home && home <= j) : (Hole < home || home <= j);
     if (staysAfterHole) continue;
-    FSlots[hole] = FSlots[j];
-    hole = j;
+    FSlots[Hole] = FSlots[j];
+    Hole = j;
   }
-  FSlots[hole].Entry = -1;
+  FSlots[Hole].Entry = -1;
+  FSlots[Hole].Group = -1;
   --FCount;
 }
 
-void KeyIndex::Move(Integer From, Integer To, const std::string& Key) {
-  FSlots[SlotOf(From, FoldedHash(Key))].Entry = To;
+void KeyIndex::Erase(Integer Entry, const std::string& Key, const std::vector<std::string>& Keys) {
+  const std::size_t at = SlotOfKey(Key, Keys);
+  if (at == std::string::npos) return;
+  Slot& s = FSlots[at];
+  if (s.Group < 0) {
+    if (s.Entry == Entry) RemoveSlot(at);
+    return;
+  }
+  std::set<Integer>& group = FGroups[static_cast<std::size_t>(s.Group)];
+  group.erase(Entry);
+  s.Entry = *group.begin();
+  if (group.size() == 1) {
+    group.clear();
+    FFreeGroups.push_back(s.Group);
+    s.Group = -1;
+  }
+}
+
+void KeyIndex::Move(Integer From, Integer To, const std::string& Key, const std::vector<std::string>& Keys) {
+  const std::size_t at = SlotOfKey(Key, Keys);
+  if (at == std::string::npos) return;
+  Slot& s = FSlots[at];
+  if (s.Group < 0) {
+    if (s.Entry == From) s.Entry = To;
+    return;
+  }
+  std::set<Integer>& group = FGroups[static_cast<std::size_t>(s.Group)];
+  group.erase(From);
+  group.insert(To);
+  s.Entry = *group.begin();
 }
 
 }  // namespace vyr::detail

@@ -36,12 +36,6 @@ class TChunkWriter {
     FBuf[FUsed++] = c;
   }
   void Put(const void* Data, std::size_t Len);
-  // Room for at least N bytes (N <= chunk size) at the returned pointer; then Commit what was used.
-  unsigned char* Reserve(std::size_t N) {
-    if (FBuf.size() - FUsed < N) Flush();
-    return FBuf.data() + FUsed;
-  }
-  void Commit(std::size_t N) { FUsed += N; }
   void Flush();
 
  private:

@@ -25,7 +25,7 @@ const char* NonFiniteText(Extended X) {
 }
 
 std::string PadLeft(std::string S, Integer Width) {
-  const Integer width = std::min(Width, kMaxText);
+  const Integer width = std::clamp(Width, 0, kMaxText);
   if (width > static_cast<Integer>(S.size())) S.insert(0, static_cast<size_t>(width) - S.size(), ' ');
   return S;
 }
@@ -93,7 +93,7 @@ std::string FixedText(Extended X, Integer Width, Integer Decimals) {
       decimals = std::max(0, decimals - (length - kMaxText));
       continue;  // rounding to fewer decimals can carry into a new integer digit: redo
     }
-    const Integer padding = std::max(std::min(Width, kMaxText) - length, 0);
+    const Integer padding = std::max(std::clamp(Width, 0, kMaxText) - length, 0);
     std::string out(static_cast<size_t>(padding + length), ' ');
     char* p = out.data() + padding;
     if (sign != 0) *p++ = '-';

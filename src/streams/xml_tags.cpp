@@ -69,7 +69,9 @@ Boolean ScanStreamForXMLTag(TStream& Stream, const std::string& TagName, std::st
   Integer reported = -1;
   auto report = [&] {
     if (!OnPercentDone || size <= 0) return;
-    const Integer percent = static_cast<Integer>(std::clamp<Int64>((start + in.Taken()) * 100 / size, 0, 100));
+    // In floating point: a position times 100 may pass the Int64 range.
+    const auto done = static_cast<double>(start) + static_cast<double>(in.Taken());
+    const Integer percent = static_cast<Integer>(std::clamp(done * 100.0 / static_cast<double>(size), 0.0, 100.0));
     if (percent == reported) return;
     reported = percent;
     OnPercentDone(nullptr, percent);

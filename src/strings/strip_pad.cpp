@@ -61,8 +61,9 @@ std::string SortableNumericString(const std::string& s, Char c, Integer column) 
   const std::string stripped = StripLTBlanks(s);
   const std::size_t at = stripped.find(c);
   const Integer p = at == std::string::npos ? 0 : static_cast<Integer>(at + 1);
-  if (p >= column) return stripped;
-  return std::string(static_cast<std::size_t>(column - p), ' ') + stripped;
+  const Integer target = std::min(column, kMaxSortColumn);
+  if (p >= target) return stripped;
+  return std::string(static_cast<std::size_t>(target - p), ' ') + stripped;
 }
 
 }  // namespace vyr

@@ -232,6 +232,34 @@ TEST(AssocArray, AssignCopiesEntriesAndSettings) {
 
 // The index must give exactly what a linear search from the first entry gives, through any mix
 // of adds, removals, key changes and case-rule switches.
+TEST(AssocArray, CaseVariantsAndDuplicatesKeepListSemantics) {
+  // Keys differing only in case, with case significant: each its own entry.
+  TAssocArray a(nullptr);
+  a.SetIgnoreCase(false);
+  const std::vector<std::string> variants = {"key", "Key", "kEy", "KEY", "keY"};
+  for (size_t i = 0; i < variants.size(); ++i) a.Add(variants[i], static_cast<Integer>(i));
+  ASSERT_EQ(a.NumEntries(), 5);
+  for (size_t i = 0; i < variants.size(); ++i)
+    EXPECT_EQ(static_cast<Integer>(a.Resolve(variants[i])), static_cast<Integer>(i));
+  // Switching the rule re-indexes: the first of the now-equal keys wins.
+  a.SetIgnoreCase(true);
+  EXPECT_EQ(static_cast<Integer>(a.Resolve("KEY")), 0);
+  // Exact duplicates (SetKeys keeps them): the lowest position wins, and removing it uncovers
+  // the next one.
+  a.SetKeys(2, "key");
+  a.SetKeys(4, "key");
+  a.SetIgnoreCase(false);
+  EXPECT_EQ(static_cast<Integer>(a.Resolve("key")), 0);
+  EXPECT_TRUE(a.Remove("key"));  // entry 1 goes; the last entry moves into its place
+  EXPECT_EQ(a.Keys(1), "keY");
+  EXPECT_EQ(static_cast<Integer>(a.Resolve("key")), 1);
+  EXPECT_TRUE(a.Remove("key"));
+  EXPECT_EQ(static_cast<Integer>(a.Resolve("key")), 3);
+  EXPECT_TRUE(a.Remove("key"));
+  EXPECT_FALSE(a.Remove("key"));
+  EXPECT_EQ(a.NumEntries(), 2);
+}
+
 TEST(AssocArray, LookupsMatchALinearSearch) {
   struct Model {
     std::vector<std::string> Keys;

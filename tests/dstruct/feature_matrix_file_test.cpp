@@ -182,6 +182,40 @@ TEST_F(FeatureFile, OpenFileFormsLeaveTheFileOpen) {
 
 // Damaged copies of a valid file (cut short, bytes overwritten, lines dropped) load with a result
 // code and a consistent matrix, never a crash or an access outside the tables.
+// Small hostile files: what they make Load allocate is bounded by what they hold, counts beyond
+// MaxCount are refused, and numbers beyond the Integer range do not wrap to valid cells.
+TEST_F(FeatureFile, HostileHeadersAreRefused) {
+  const std::string oneFeature =
+      "#featdef 1 1\r\n1 fplFeatNum 1\r\n1 fplFeatName a\r\n1 fplFeatKind fkString\r\n"
+      "1 fplComment \r\n1 fplPresets \r\n1 fplSorted FALSE\r\n";
+  struct Case {
+    const char* Name;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {"64 M empty cells from 150 bytes", oneFeature + "#featvals 1 67108864\r\n#featend\r\n"},
+      {"2 G objects of no feature", "#featdef 0 1\r\n#featvals 0 2147483647\r\n"},
+      {"objects beyond MaxCount", "#featdef 0 1\r\n#featvals 0 1073741824\r\n"},
+      {"features beyond MaxCount", "#featdef 1073741824 1\r\n"},
+  };
+  for (const Case& c : cases) {
+    TFeatureMatrix m(nullptr);
+    EXPECT_EQ(LoadText(m, c.Text), -3) << c.Name;
+    EXPECT_EQ(m.NObjects(), 0) << c.Name;
+  }
+  // Numbers beyond the Integer range do not wrap to a valid cell; a negative one is no cell.
+  for (const char* line : {"4294967297 4294967297 x", "1 -1 x", "-4294967295 1 x"}) {
+    TFeatureMatrix m(nullptr);
+    EXPECT_EQ(LoadText(m, oneFeature + "#featvals 1 1\r\n" + line + "\r\n"), -3) << line;
+    EXPECT_EQ(m.GetFeatValStr(1, 1), "") << line;
+  }
+  // Within the budget for empty cells a sparse matrix still loads.
+  TFeatureMatrix m(nullptr);
+  EXPECT_EQ(LoadText(m, oneFeature + "#featvals 1 1000000\r\n1 999999 x\r\n#featend\r\n"), 0);
+  EXPECT_EQ(m.NObjects(), 1000000);
+  EXPECT_EQ(m.GetFeatValStr(1, 999999), "x");
+}
+
 TEST_F(FeatureFile, DamagedFilesGiveResultCodes) {
   TFeatureMatrix m(nullptr);
   m.Resize(3, 4);

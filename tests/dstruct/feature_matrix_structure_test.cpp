@@ -101,7 +101,7 @@ TEST_F(FeatureStructure, PropertyObjectsBelongToOneOwner) {
   EXPECT_EQ(loose->FeatName, "undefined");
   EXPECT_NE(loose, M.GetFeatProps(9));
   delete loose;
-  M.GetFeatProps(0)->FeatName = "left behind";  // freed with the matrix
+  M.GetFeatProps(0)->FeatName = "left behind";  // freed with the temporary handle
 
   auto* own = new TFeatMatProps(&M);  // the owner is ignored
   EXPECT_EQ(own->Owner(), nullptr);
@@ -131,6 +131,51 @@ TEST_F(FeatureStructure, PropertyObjectsBelongToOneOwner) {
   TFeatMatProps* fromOther = other.GetFeatProps(5);
   M.SetFeatProps(2, fromOther);  // handed out by the other matrix: taken over
   EXPECT_EQ(M.GetFeatProps(2), fromOther);
+}
+
+TEST_F(FeatureStructure, CountsStopAtMaxCount) {
+  TFeatureMatrix m(nullptr);
+  int changes = 0;
+  m.OnChange = [&](TObject*) { ++changes; };
+  m.SetNObjs(INT32_MAX);  // refused: loops over the objects could not end
+  m.SetNFeats(TFeatureMatrix::MaxCount + 1);
+  EXPECT_FALSE(m.Resize(1, INT32_MAX));
+  EXPECT_EQ(m.NObjects(), 0);
+  EXPECT_EQ(m.NFeatures(), 0);
+  EXPECT_EQ(changes, 0);
+  m.SetNObjs(TFeatureMatrix::MaxCount);  // no features: no cells
+  EXPECT_EQ(m.NObjects(), TFeatureMatrix::MaxCount);
+  m.InsertObject(1);  // the count cannot grow past the maximum
+  EXPECT_EQ(m.NObjects(), TFeatureMatrix::MaxCount);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FeatureStructure, ResizeFiresTwice) {
+  TFeatureMatrix m(nullptr);
+  int changes = 0;
+  m.OnChange = [&](TObject*) { ++changes; };
+  EXPECT_TRUE(m.Resize(2, 3));
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FeatureStructure, KindsOutsideTheEnumerationAreRefused) {
+  M.GetFeatProps(1)->FeatKind = static_cast<TFeatKind>(200);  // the field is public
+  // The typed writes refuse a kind they do not know (its bit once lay outside the kind set).
+  EXPECT_THROW(M.SetFeatValint(1, 1, 5), EVYRDStructError);
+  EXPECT_THROW(M.SetFeatValDouble(1, 1, 5), EVYRDStructError);
+  EXPECT_THROW(M.SetFeatValTriState(1, 1, tsTrue), EVYRDStructError);
+}
+
+TEST_F(FeatureStructure, HandedOutPropertiesAsUniquePointers) {
+  std::unique_ptr<TFeatMatProps> loose = M.GetFeatProps(99);  // a new object: the caller owns it
+  ASSERT_TRUE(loose);
+  EXPECT_EQ(loose->FeatName, "undefined");
+  std::unique_ptr<TFeatMatProps> copy = M.GetFeatProps(1);  // the matrix's own: a copy
+  EXPECT_NE(copy.get(), M.GetFeatProps(1).get());
+  EXPECT_EQ(copy->FeatName, M.GetFeatProps(1)->FeatName);
+  auto handle = M.GetFeatProps(0);
+  EXPECT_TRUE(handle.OwnsObject());
+  EXPECT_FALSE(M.GetFeatProps(1).OwnsObject());
 }
 
 TEST(FeatureProps, ClearAssignAndDefaults) {

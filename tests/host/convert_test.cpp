@@ -337,6 +337,13 @@ TEST(FieldText, Fixed) {
   EXPECT_EQ(big.substr(250), ".0000");  // 1e250L is just below 10^250: 250 integer digits
   EXPECT_EQ(FixedText(-1e300L, 0, 0), "-1.0E+0300");
   EXPECT_EQ(FixedText(std::numeric_limits<Extended>::max(), 12, 0), " 1.190E+4932");
+
+  // Widths far below zero pad nothing (the padding once overflowed for the most negative ones).
+  for (const Integer width : {-1, INT32_MIN, INT32_MIN + 3, INT32_MIN + 255}) {
+    EXPECT_EQ(FixedText(1.0L, width, 2), "1.00") << width;
+    EXPECT_EQ(FixedText(-12345.678L, width, 1), "-12345.7") << width;
+    EXPECT_EQ(FixedText(std::numeric_limits<Extended>::infinity(), width, 1), "INF") << width;
+  }
 }
 
 TEST(FieldText, Exponential) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,44 @@ TEST(ScanStreamForXMLTag, FindsNestedTagsAndReportsProgress) {
   s.SetPosition(0);
   EXPECT_TRUE(ScanStreamForXMLTag(s, "/a", attributes, contents, nullptr));
   EXPECT_EQ(Rest(s), "");
+}
+
+// A stream whose positions start far out (a window on a huge device): progress once overflowed
+// computing position times 100.
+class FarOutStream : public TStream {
+ public:
+  explicit FarOutStream(std::string Text) : FText(std::move(Text)) {}
+  static constexpr Int64 Base = INT64_MAX / 2;
+  Integer Read(void* Buffer, Integer Count) override {
+    const Int64 left = static_cast<Int64>(FText.size()) - FPos;
+    const Integer n = static_cast<Integer>(std::clamp<Int64>(left, 0, std::max(Count, 0)));
+    if (n > 0) std::memcpy(Buffer, FText.data() + FPos, static_cast<size_t>(n));
+    FPos += n;
+    return n;
+  }
+  Integer Write(const void*, Integer) override { return 0; }
+  Int64 Seek(Int64 Offset, TSeekOrigin Origin) override {
+    const Int64 from = Origin == soBeginning ? 0 : Origin == soCurrent ? Base + FPos : Size();
+    FPos = std::max<Int64>(from + Offset - Base, 0);
+    return Base + FPos;
+  }
+  Int64 Size() override { return Base + static_cast<Int64>(FText.size()); }
+
+ private:
+  std::string FText;
+  Int64 FPos = 0;
+};
+
+TEST(ScanStreamForXMLTag, ProgressFarIntoAHugeStream) {
+  FarOutStream s("<a>" + std::string(1000, ' ') + "<b>x</b>");
+  s.Seek(FarOutStream::Base, soBeginning);
+  std::vector<Integer> progress;
+  std::string attributes, contents;
+  EXPECT_TRUE(ScanStreamForXMLTag(s, "b", attributes, contents,
+                                  [&](TObject*, Integer Percent) { progress.push_back(Percent); }));
+  EXPECT_EQ(contents, "x");
+  ASSERT_FALSE(progress.empty());
+  for (Integer p : progress) EXPECT_TRUE(p >= 99 && p <= 100) << p;  // near the end of so much
 }
 
 TEST(ReadStreamUntilTagList, StopsBeforeAListedTag) {

@@ -91,6 +91,11 @@ TEST(NumberFormat, FormatDataBands) {
       {kNaN, 4, 2, "       NAN"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatData(static_cast<Double>(c.X), c.A, c.B), c.Text) << c.Text;
+  // Widths far below zero behave as no width (they once overflowed the padding).
+  for (const Integer width : {INT32_MIN, INT32_MIN + 4, INT32_MIN + 200}) {
+    EXPECT_EQ(FormatData(1.25, width, 2), "1.25") << width;
+    EXPECT_EQ(FixedText(-3.5, width, 1), "-3.5") << width;
+  }
 }
 
 TEST(NumberFormat, SigDigStr) {

@@ -60,6 +60,14 @@ TEST(StringFunctionsStripPad, Table) {
   for (const auto& c : cases) EXPECT_EQ(c.Call(), c.Expected) << c.Name;
 }
 
+TEST(StringFunctionsStripPad, SortableColumnIsBounded) {
+  // A huge column is no reason to build gigabytes of blanks: it counts as kMaxSortColumn.
+  const std::string s = SortableNumericString("1.5", '.', INT32_MAX);
+  EXPECT_EQ(s.size(), static_cast<size_t>(kMaxSortColumn - 2 + 3));
+  EXPECT_EQ(s.find('.') + 1, static_cast<size_t>(kMaxSortColumn));
+  EXPECT_EQ(SortableNumericString("1.5", '.', INT32_MIN), "1.5");
+}
+
 TEST(StringFunctionsStripPad, WidthsUpTo255) {
   EXPECT_EQ(LeftString("x", 255).size(), 255u);
   EXPECT_EQ(RightString(std::string(300, 'y'), 255), std::string(255, 'y'));

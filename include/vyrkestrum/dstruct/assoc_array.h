@@ -32,7 +32,7 @@ class TAssocArray : public TComponent {
   // With IgnoreCase, Add stores keys in lower case (ASCII A..Z) and look-ups compare in lower
   // case; otherwise keys compare byte by byte. Changing it leaves the stored keys as they are.
   Boolean IgnoreCase() const { return FIgnoreCase; }
-  void SetIgnoreCase(Boolean Value) { FIgnoreCase = Value; }
+  void SetIgnoreCase(Boolean Value);
   // Entries added when the storage is full (below 0 counts as 0).
   Integer Granularity() const { return FGranularity; }
   void SetGranularity(Integer Value) { FGranularity = Value; }

@@ -41,10 +41,43 @@ class TFeatMatProps : public TComponent {
 
  private:
   friend class TFeatureMatrix;
+  friend class TFeatMatPropsPtr;
   // The matrix that holds this object in a feature slot (FHeld) or handed it out as a default
   // object; null for an object of the caller's own.
   TFeatureMatrix* FKeeper = nullptr;
   bool FHeld = false;
+};
+
+// What GetFeatProps hands out: the matrix's own property object of a feature (not owned), or a
+// new object owned by the handle like a std::unique_ptr. It converts to a std::unique_ptr (a new
+// object passes to it; the matrix's own object gives a copy, so that the matrix's slot is never
+// freed twice) and to a plain pointer (the matrix's own object, or the new object, which the
+// caller may delete and which otherwise goes with the matrix).
+class TFeatMatPropsPtr {
+ public:
+  TFeatMatPropsPtr(TFeatMatPropsPtr&& Other) noexcept;
+  TFeatMatPropsPtr& operator=(TFeatMatPropsPtr&& Other) noexcept;
+  ~TFeatMatPropsPtr();
+
+  TFeatMatProps* get() const { return FProps; }
+  TFeatMatProps* operator->() const { return FProps; }
+  TFeatMatProps& operator*() const { return *FProps; }
+  // True when the object is new and owned by this handle.
+  bool OwnsObject() const { return FOwned; }
+
+  operator std::unique_ptr<TFeatMatProps>() &&;
+  // From a temporary handle a new object goes with the matrix unless the caller deletes it;
+  // from a named handle the handle keeps owning it.
+  operator TFeatMatProps*() &&;
+  operator TFeatMatProps*() const& { return FProps; }
+
+ private:
+  friend class TFeatureMatrix;
+  TFeatMatPropsPtr(TFeatMatProps* Props, bool Owned, TFeatureMatrix* Matrix)
+      : FProps(Props), FOwned(Owned), FMatrix(Matrix) {}
+  TFeatMatProps* FProps = nullptr;
+  bool FOwned = false;
+  TFeatureMatrix* FMatrix = nullptr;  // the matrix that made it; a handle does not outlive it
 };
 
 class TFeatureMatrix : public TComponent {
@@ -56,18 +89,25 @@ class TFeatureMatrix : public TComponent {
   TNotifyEvent OnChange;
   void Changed();
 
+  // The largest feature and object count: every loop over them stays inside Integer, and larger
+  // counts are refused (setters change nothing, Resize gives false, Load rejects the file).
+  static constexpr Integer MaxCount = 0x3FFFFFFF;
+
   Integer NFeatures() const { return FNFeatures; }
   Integer GetNFeats() const { return FNFeatures; }
   // Fewer features drop the last ones; new features get default properties and empty values.
-  // A negative count changes nothing. Fires OnChange.
+  // A count outside 0 .. MaxCount changes nothing; EOutOfMemory (nothing changed) when the
+  // table cannot be had. Fires OnChange.
   void SetNFeats(Integer n);
   Integer NObjects() const { return FNObjects; }
   Integer GetNObjs() const { return FNObjects; }
   // Fewer objects drop the last ones; new objects get empty values. A negative count changes
-  // nothing. Fires OnChange.
+  // nothing. A count outside 0 .. MaxCount changes nothing; EOutOfMemory (nothing changed) when
+  // the table cannot be had. Fires OnChange.
   void SetNObjs(Integer n);
-  // SetNObjs(nObj), then SetNFeats(nFeat), then OnChange, and true. False for a negative count
-  // (nothing changes) or when memory runs out (a step that ran out changed nothing).
+  // The object count becomes nObj (no event), then SetNFeats(nFeat), then OnChange (so two
+  // events), and true. False for a count outside 0 .. MaxCount (nothing changes) or when memory
+  // runs out (a step that ran out changed nothing).
   Boolean Resize(Integer nFeat, Integer nObj);
 
   // No features, no objects. Fires OnChange.
@@ -77,9 +117,9 @@ class TFeatureMatrix : public TComponent {
   void ResetToDefault();
 
   // For 1 <= f <= NFeatures the matrix's own properties of feature f (changes act on the
-  // matrix). Otherwise a new object with default values, which the caller may delete; what the
-  // caller does not delete goes with the matrix.
-  TFeatMatProps* GetFeatProps(Integer f);
+  // matrix). Otherwise a new object with default values, owned by the caller (see
+  // TFeatMatPropsPtr; taken as a plain pointer it goes with the matrix unless deleted).
+  TFeatMatPropsPtr GetFeatProps(Integer f);
   // For 1 <= f <= NFeatures and a non-null props: props becomes feature f's property object,
   // owned by the matrix from then on (the one it replaces is freed), and OnChange fires. An
   // object that already belongs to a feature (of any matrix) is copied instead. Otherwise nothing.
@@ -147,6 +187,7 @@ class TFeatureMatrix : public TComponent {
 
  private:
   friend class TFeatMatProps;
+  friend class TFeatMatPropsPtr;
   struct FileReader;
 
   bool FeatInRange(Integer f) const { return f >= 1 && f <= FNFeatures; }

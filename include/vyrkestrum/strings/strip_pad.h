@@ -28,7 +28,10 @@ std::string CenterString(const std::string& s, Byte width);
 std::string AbbrevString(const std::string& s, Integer maxlen);
 
 // s stripped of leading and trailing blanks and shifted right with blanks so that its first c
-// stands in the given column (all of it by column blanks when it holds no c).
+// stands in the given column (all of it by column blanks when it holds no c). A column beyond
+// kMaxSortColumn counts as kMaxSortColumn: a width is never a reason to build gigabytes of blanks
+// (the string functions do not raise).
+inline constexpr Integer kMaxSortColumn = 65535;
 std::string SortableNumericString(const std::string& s, Char c, Integer column);
 
 }  // namespace vyr
