@@ -2,7 +2,8 @@
 #include <string_view>
 
 #include "host/datetime_parts.h"
-#include "strings/number_readers.h"
+#include "host/zero_padded.h"
+#include "vyrkestrum/host/charcase.h"
 
 namespace vyr {
 
@@ -12,13 +13,8 @@ namespace {
 // specifiers give nothing, so that settings that name each other cannot recurse or blow up.
 constexpr int kMaxNesting = 2;
 
-char Lower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
-
 bool StartsWithNoCase(std::string_view S, std::size_t At, std::string_view Word) {
-  if (S.size() - At < Word.size()) return false;
-  for (std::size_t I = 0; I < Word.size(); ++I)
-    if (Lower(S[At + I]) != Word[I]) return false;
-  return true;
+  return S.size() - At >= Word.size() && SameText(std::string(S.substr(At, Word.size())), std::string(Word));
 }
 
 // Length of the am/pm specifier at At ("am/pm", "a/p" or "ampm"), 0 when there is none.
@@ -30,9 +26,9 @@ std::size_t AmPmLength(std::string_view F, std::size_t At) {
 }
 
 std::size_t RunLength(std::string_view F, std::size_t At) {
-  const char C = Lower(F[At]);
+  const char C = LowCase(F[At]);
   std::size_t N = 1;
-  while (At + N < F.size() && Lower(F[At + N]) == C) ++N;
+  while (At + N < F.size() && LowCase(F[At + N]) == C) ++N;
   return N;
 }
 
@@ -67,7 +63,7 @@ void DateTimeFormatter::Append(std::string_view F, int Depth) {
   bool AfterHour = false;  // m and mm give the minute right after h or hh
   std::size_t I = 0;
   while (I < F.size()) {
-    const char C = Lower(F[I]);
+    const char C = LowCase(F[I]);
     const std::size_t Run = RunLength(F, I);
     switch (C) {
       case '"':
