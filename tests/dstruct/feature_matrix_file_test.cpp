@@ -226,14 +226,7 @@ TEST(FeatureFileSave, AFailedSaveLeavesTheOldFile) {
   m.Resize(1, 1);
   m.GetFeatProps(1)->FeatKind = fkString;
   m.SetFeatValStr(1, 1, "value");
-  test::CheckSafeSave([&](const std::string& Name) {
-    try {
-      m.Save(Name);
-      return true;
-    } catch (const EInOutError&) {
-      return false;
-    }
-  });
+  test::CheckSafeSaveRaising<EInOutError>([&](const std::string& Name) { m.Save(Name); });
 }
 
 }  // namespace

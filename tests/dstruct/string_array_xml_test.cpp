@@ -212,14 +212,7 @@ TEST(StringArrayXml, SaveReplacesTheFileWholeAndLoadReadsItBack) {
 TEST(StringArrayXml, AFailedSaveLeavesTheOldFile) {
   TStringArray a(nullptr);
   test::FillRows(a, {{"k", "v"}});
-  test::CheckSafeSave([&](const std::string& Name) {
-    try {
-      a.SaveAsXMLFile(Name, "s");
-      return true;
-    } catch (const EInOutError&) {
-      return false;
-    }
-  });
+  test::CheckSafeSaveRaising<EInOutError>([&](const std::string& Name) { a.SaveAsXMLFile(Name, "s"); });
 }
 
 }  // namespace

@@ -19,23 +19,12 @@ namespace {
 TEST(SafeSave, StringListAndMemoryStreamFilesSurviveEveryFailure) {
   TStringList list;
   list.Add("new line");
-  test::CheckSafeSave([&](const std::string& Name) {
-    try {
-      list.SaveToFile(Name);
-      return true;
-    } catch (const EFCreateError&) {
-      return false;
-    }
-  });
+  test::CheckSafeSaveRaising<EFCreateError>([&](const std::string& Name) { list.SaveToFile(Name); });
   TMemoryStream memory;
   memory.WriteBuffer("new\0bytes", 9);
-  test::CheckSafeSave([&](const std::string& Name) {
-    try {
-      memory.SaveToFile(Name);
-      return test::ReadFileBytes(Name) == std::string("new\0bytes", 9);
-    } catch (const EFCreateError&) {
-      return false;
-    }
+  test::CheckSafeSaveRaising<EFCreateError>([&](const std::string& Name) {
+    memory.SaveToFile(Name);
+    EXPECT_EQ(test::ReadFileBytes(Name), std::string("new\0bytes", 9));
   });
 }
 

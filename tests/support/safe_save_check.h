@@ -12,4 +12,17 @@ namespace vyr::test {
 // the expected exception into false, so that any other exception fails the test).
 void CheckSafeSave(const std::function<bool(const std::string& Name)>& Save);
 
+// CheckSafeSave for a saver that raises Error on failure.
+template <class Error>
+void CheckSafeSaveRaising(const std::function<void(const std::string& Name)>& Save) {
+  CheckSafeSave([&](const std::string& Name) {
+    try {
+      Save(Name);
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  });
+}
+
 }  // namespace vyr::test
