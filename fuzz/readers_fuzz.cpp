@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "host/zero_padded.h"
 #include "strings/number_readers.h"
 #include "vyrkestrum/colours/color_names.h"
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test: natively, natively under
+# Installs what is needed, checks that every #include follows the dependency table of
+# docs/README.md, then builds and runs every test: natively, natively under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and as the Windows build under Wine.
 # Finally it installs the native build into a scratch prefix and builds a small consumer
 # project against it with find_package(vyrkestrum).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-deps.sh
 jobs=$(nproc)
 
 run_preset() {

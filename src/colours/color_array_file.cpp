@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "host/native_file.h"
 #include "strings/number_readers.h"
 #include "vyrkestrum/colours/color_array.h"
 #include "vyrkestrum/colours/color_names.h"
 #include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/host/convert.h"
+#include "vyrkestrum/host/textfile.h"
 
 namespace vyr {
 
@@ -44,17 +44,6 @@ bool ReadHeader(TextFile& F, Integer& First, Integer& Last) {
   return TryStrToInt(NextWord(line, pos), First) && TryStrToInt(NextWord(line, pos), Last);
 }
 
-// Opens Name for writing; false when it cannot be created.
-bool CreateText(TextFile& F, const std::string& Name) {
-  try {
-    AssignFile(F, Name);
-    Rewrite(F);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 bool CloseText(TextFile& F) {
   try {
     CloseFile(F);
@@ -64,14 +53,8 @@ bool CloseText(TextFile& F) {
   }
 }
 
-void EraseQuietly(const std::string& Name) {
-  try {
-    TextFile f;
-    AssignFile(f, Name);
-    Erase(f);
-  } catch (const std::exception&) {
-  }
-}
+// Ends a save whose writing failed, so that the scratch file goes and the old file stays.
+struct WriteFailed {};
 
 }  // namespace
 
@@ -89,27 +72,19 @@ Boolean TColorArray::WriteToOpenTextFile(TextFile& F, Integer First, Integer Las
 }
 
 Boolean TColorArray::StoreOnFile(Integer First, Integer Last, const std::string& FileName) const {
-  // The palette goes to a scratch file that then takes the place of the old file, so a failed
-  // write never leaves a half-written palette behind. Where that cannot be done (a directory
-  // without room for the scratch file, a link that must stay a link) the file is rewritten in
-  // place.
+  // The palette goes to a scratch file that then takes the old file's place, so a failed write
+  // never leaves a half-written palette behind or loses the old one.
   if (FileName.empty()) return false;
-  const std::string scratch = FileName + ".~vyrtmp";
-  {
-    TextFile f;
-    if (CreateText(f, scratch)) {
-      bool ok = WriteToOpenTextFile(f, First, Last);
-      ok = CloseText(f) && ok;
-      detail::FileError error;
-      if (ok && detail::ReplaceNativeFile(scratch, FileName, error)) return true;
-      EraseQuietly(scratch);
-      if (!ok) return false;
-    }
+  try {
+    detail::SaveTextFile(FileName, [&](TextFile& F) {
+      if (!WriteToOpenTextFile(F, First, Last)) throw WriteFailed();
+    });
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  } catch (const WriteFailed&) {
+    return false;
   }
-  TextFile f;
-  if (!CreateText(f, FileName)) return false;
-  const bool ok = WriteToOpenTextFile(f, First, Last);
-  return CloseText(f) && ok;
 }
 
 Boolean TColorArray::ReadFromOpenTextFile(TextFile& F, Boolean AdjustSize) {

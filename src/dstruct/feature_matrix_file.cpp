@@ -8,6 +8,7 @@
 #include "vyrkestrum/dstruct/feature_matrix.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
+#include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/strings/strip_pad.h"
 #include "vyrkestrum/strings/truth_values.h"
 
@@ -89,11 +90,8 @@ void TFeatureMatrix::SaveToOpenFile(TextFile& F) {
 }
 
 void TFeatureMatrix::Save(const std::string& fileName) {
-  TextFile F;
-  AssignFile(F, fileName);
-  Rewrite(F);
-  SaveToOpenFile(F);
-  CloseFile(F);
+  // Through a scratch file that then replaces the old file: a failure leaves the old file whole.
+  detail::SaveTextFile(fileName, [this](TextFile& F) { SaveToOpenFile(F); });
 }
 
 // ---- Reading ----

@@ -5,11 +5,11 @@
 
 #include "dstruct/string_array_store.h"
 #include "dstruct/xml_text.h"
-#include "host/native_file.h"
 #include "vyrkestrum/dstruct/string_array.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/streams.h"
+#include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/streams/xml_tags.h"
 
 namespace vyr {
@@ -178,40 +178,8 @@ Boolean TStringArray::ReadFromOpenXMLFile(TextFile& File, const std::string& dat
 
 void TStringArray::SaveAsXMLFile(const std::string& fileName, const std::string& dataId) const {
   // The table goes to a scratch file that then takes the old file's place, so that a failed write
-  // never leaves a half-written file behind. Only where no scratch file can be made, or it cannot
-  // replace the file (a link that must stay a link), is the file rewritten in place.
-  const std::string scratch = fileName + ".~vyrtmp";
-  detail::FileError ignored;
-  {
-    TextFile f;
-    AssignFile(f, scratch);
-    bool created = true;
-    try {
-      Rewrite(f);
-    } catch (const EInOutError&) {
-      created = false;
-    }
-    if (created) {
-      try {
-        WriteToOpenXMLFile(f, true, dataId);
-        CloseFile(f);
-      } catch (...) {
-        try {
-          CloseFile(f);
-        } catch (const EInOutError&) {
-        }
-        detail::DeleteNativeFile(scratch, ignored);
-        throw;
-      }
-      if (detail::ReplaceNativeFile(scratch, fileName, ignored)) return;
-      detail::DeleteNativeFile(scratch, ignored);
-    }
-  }
-  TextFile f;
-  AssignFile(f, fileName);
-  Rewrite(f);
-  WriteToOpenXMLFile(f, true, dataId);
-  CloseFile(f);
+  // never leaves a half-written file behind.
+  detail::SaveTextFile(fileName, [&](TextFile& F) { WriteToOpenXMLFile(F, true, dataId); });
 }
 
 Boolean TStringArray::LoadFromXMLFile(const std::string& fileName, const std::string& dataId) {

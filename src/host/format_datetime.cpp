@@ -2,7 +2,8 @@
 #include <string_view>
 
 #include "host/datetime_parts.h"
-#include "strings/number_readers.h"
+#include "host/zero_padded.h"
+#include "vyrkestrum/host/charcase.h"
 
 namespace vyr {
 
@@ -12,13 +13,8 @@ namespace {
 // specifiers give nothing, so that settings that name each other cannot recurse or blow up.
 constexpr int kMaxNesting = 2;
 
-char Lower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
-
 bool StartsWithNoCase(std::string_view S, std::size_t At, std::string_view Word) {
-  if (S.size() - At < Word.size()) return false;
-  for (std::size_t I = 0; I < Word.size(); ++I)
-    if (Lower(S[At + I]) != Word[I]) return false;
-  return true;
+  return S.size() - At >= Word.size() && SameText(std::string(S.substr(At, Word.size())), std::string(Word));
 }
 
 // Length of the am/pm specifier at At ("am/pm", "a/p" or "ampm"), 0 when there is none.
@@ -30,9 +26,9 @@ std::size_t AmPmLength(std::string_view F, std::size_t At) {
 }
 
 std::size_t RunLength(std::string_view F, std::size_t At) {
-  const char C = Lower(F[At]);
+  const char C = LowCase(F[At]);
   std::size_t N = 1;
-  while (At + N < F.size() && Lower(F[At + N]) == C) ++N;
+  while (At + N < F.size() && LowCase(F[At + N]) == C) ++N;
   return N;
 }
 
@@ -126,7 +122,7 @@ bool DateTimeFormatter::AppendRun(Scan& S, std::size_t I, char C, std::size_t Ru
 
 std::size_t DateTimeFormatter::AppendSingle(Scan& S, std::size_t I) {
   const std::string_view F = S.F;
-  switch (Lower(F[I])) {
+  switch (LowCase(F[I])) {
     case '"':
     case '\'': {
       const std::size_t Close = F.find(F[I], I + 1);  // an open quote runs to the end
@@ -172,7 +168,7 @@ void DateTimeFormatter::Append(std::string_view F, int Depth) {
   Scan S{F, Depth, LastAmPmPosition(F)};
   for (std::size_t I = 0; I < F.size();) {
     const std::size_t Run = RunLength(F, I);
-    I += AppendRun(S, I, Lower(F[I]), Run) ? Run : AppendSingle(S, I);
+    I += AppendRun(S, I, LowCase(F[I]), Run) ? Run : AppendSingle(S, I);
   }
 }
 

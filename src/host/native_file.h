@@ -37,21 +37,32 @@ class NativeFile {
   Int64 Size(FileError& Error);
   bool SetSize(Int64 NewSize, FileError& Error);
   // Closes the handle; false when the system reports a failure (the handle is gone anyway).
+  // A scratch file that was not committed is removed.
   bool Close(FileError& Error);
+
+  // --- Scratch files: the one way a whole file is saved (see host/safe_save.h) ---
+
+  // Creates a new, empty file for writing in the folder of TargetLibraryPath under a unique,
+  // unguessable name: created exclusively, never through a link. On POSIX it takes the mode of
+  // an existing target (else 0666 less the umask), and a target that is a symbolic link counts
+  // as the file the link points to. Fails with code 5 when the target is a directory or exists
+  // but may not be written. The file is removed when closed or destroyed before CommitScratch.
+  static NativeFile* CreateScratch(const std::string& TargetLibraryPath, FileError& Error);
+  // Flushes the scratch file to the disk, closes it and puts it in the target's place in one
+  // step, so that the target is always either the old file or the complete new one. On failure
+  // the scratch file is removed and the target is left as it was.
+  bool CommitScratch(FileError& Error);
 
  private:
   explicit NativeFile(std::intptr_t Handle) : FHandle(Handle) {}
+  void DiscardScratch();  // closes and removes an uncommitted scratch file
   std::intptr_t FHandle;
+  std::string FScratch;  // native paths of an uncommitted scratch file and its target
+  std::string FTarget;
 };
 
 // Deletes the file; false with Error filled on failure.
 bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error);
-
-// Puts the complete file From in the place of To in one step, so that To is always either the old
-// file or the new one; From's data is flushed to the disk first. An existing To keeps its access
-// permissions. Fails with code 5, leaving both files alone, when To exists but may not be written
-// or (POSIX) is a symbolic link.
-bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error);
 
 // The classic text for a text-file error code ("File not found", ...).
 std::string InOutErrorText(Integer Code);

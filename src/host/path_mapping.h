@@ -5,7 +5,9 @@
 
 namespace vyr::detail {
 
-// "\" and "/" become "/"; a drive prefix becomes its mapped directory; "" for an unmapped drive.
+// "\" and "/" become "/"; a drive prefix becomes its mapped directory, and "." and ".." behind
+// it are resolved from the drive's root (".." at the root stays there); "" for an unmapped drive
+// or a path containing a NUL.
 std::string MapToPosix(const std::string& LibraryPath);
 // An absolute path under a mapped directory becomes "X:\..."; "/" becomes "\".
 std::string MapFromPosix(const std::string& NativePath);

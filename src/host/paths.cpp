@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "host/path_mapping.h"
 #include "vyrkestrum/host/paths.h"
@@ -24,6 +27,28 @@ int DriveIndex(char Drive) {
 }
 
 bool HasDrive(const std::string& Path) { return Path.size() >= 2 && Path[1] == ':' && DriveIndex(Path[0]) >= 0; }
+
+// The part of a path behind its drive prefix, "/"-separated, as a path from the drive's root:
+// "." and ".." are resolved as Windows resolves them, so that ".." at the root stays at the
+// root and nothing climbs out of the drive's directory. A trailing separator is kept.
+std::string FromDriveRoot(const std::string& Rest) {
+  std::vector<std::string_view> parts;
+  const std::string_view all(Rest);
+  for (size_t at = 0; at <= all.size();) {
+    const size_t end = std::min(all.find('/', at), all.size());
+    const std::string_view part = all.substr(at, end - at);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    at = end + 1;
+  }
+  std::string result;
+  for (const auto& part : parts) result.append("/").append(part);
+  if (result.empty() || (!Rest.empty() && Rest.back() == '/')) result += '/';
+  return result;
+}
 
 std::string WithoutTrailingSlashes(std::string Dir) {
   while (Dir.size() > 1 && Dir.back() == '/') Dir.pop_back();
@@ -51,6 +76,8 @@ std::string DriveMapping(char Drive) {
 namespace detail {
 
 std::string MapToPosix(const std::string& LibraryPath) {
+  // The system would stop reading the name at a NUL and act on another file.
+  if (LibraryPath.find('\0') != std::string::npos) return {};
   std::string rest = HasDrive(LibraryPath) ? LibraryPath.substr(2) : LibraryPath;
   for (char& c : rest)
     if (c == '\\') c = '/';
@@ -59,8 +86,7 @@ std::string MapToPosix(const std::string& LibraryPath) {
   if (dir.empty()) return {};
   // With no current directory per drive, "X:name" counts from the drive's root like "X:\name".
   if (dir.back() == '/') dir.pop_back();
-  if (rest.empty() || rest.front() != '/') rest.insert(rest.begin(), '/');
-  return dir + rest;
+  return dir + FromDriveRoot(rest);
 }
 
 std::string MapFromPosix(const std::string& NativePath) {

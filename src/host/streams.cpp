@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/safe_save.h"
 #include "host/stream_seek.h"
 #include "vyrkestrum/host/streams.h"
 
@@ -129,9 +130,8 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
 void TMemoryStream::SaveToStream(TStream& Stream) { WriteAll(Stream, FData.data(), Size()); }
 
 void TMemoryStream::SaveToFile(const std::string& FileName) {
-  TFileStream file(FileName, fmCreate);
-  SaveToStream(file);
-  file.FlushBuffer();
+  // Through a scratch file that then replaces the old file: a failure leaves the old file whole.
+  detail::SaveWholeFile(FileName, FData);
 }
 
 // --- TStringStream ---

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "host/safe_save.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {
@@ -96,9 +97,8 @@ void TStrings::LoadFromFile(const std::string& FileName) {
 }
 
 void TStrings::SaveToFile(const std::string& FileName) const {
-  TFileStream file(FileName, fmCreate);
-  SaveToStream(file);
-  file.FlushBuffer();
+  // Through a scratch file that then replaces the old file: a failure leaves the old file whole.
+  detail::SaveWholeFile(FileName, Text());
 }
 
 void TStrings::Assign(const TPersistent* Source) {

@@ -59,6 +59,10 @@ void TextFile::Open(TMode Mode, bool Create, bool AtEnd) {
       Fail(error.Code);
     }
   }
+  Start(Mode);
+}
+
+void TextFile::Start(TMode Mode) {
   if (!FBuf) FBuf.reset(new char[BufferSize]);
   FBufPos = FBufLen = 0;
   FMode = Mode;
@@ -145,6 +149,27 @@ void Flush(TextFile& F) {
   F.RequireOutput();
   F.FlushBuffer();
 }
+
+namespace detail {
+
+void SaveTextFile(const std::string& FileName, const std::function<void(TextFile&)>& Write) {
+  TextFile F;
+  AssignFile(F, FileName);
+  FileError error;
+  F.FFile.reset(NativeFile::CreateScratch(FileName, error));
+  if (!F.FFile) Fail(error.Code);
+  F.FFilePos = 0;
+  F.Start(TextFile::fmOutput);
+  // Whatever goes wrong from here, F's destructor drops the scratch file with its handle.
+  Write(F);
+  F.RequireOutput();
+  F.FlushBuffer();
+  const bool committed = F.FFile->CommitScratch(error);
+  F.Close();
+  if (!committed) Fail(error.Code);
+}
+
+}  // namespace detail
 
 // --- reading ---
 

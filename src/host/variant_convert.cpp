@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "host/variant_array.h"
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"
 
@@ -134,11 +135,9 @@ bool TryToBoolean(const Variant& V, Boolean& Out) {
     return true;
   }
   if (KindOf(V.Type()) == Kind::Str) {
-    std::string Lower = VariantAccess::Str(V);
-    for (char& C : Lower)
-      if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
-    if (Lower == "true" || Lower == "false") {
-      Out = Lower == "true";
+    const std::string& Text = VariantAccess::Str(V);
+    if (SameText(Text, "true") || SameText(Text, "false")) {
+      Out = SameText(Text, "true");
       return true;
     }
   }

@@ -16,8 +16,4 @@ Integer ReadDecimal(const std::string& S, Integer& Pos);
 // is the very first character of S. No digit gives 0.
 Integer ReadHexadecimal(const std::string& S, Integer& Pos);
 
-// Exactly Digits digits of |V| (1..255, 0 counts as 1), taken from the right, with '-' in front
-// when V is negative.
-std::string ZeroPaddedDecimal(Integer V, Integer Digits);
-
 }  // namespace vyr::detail

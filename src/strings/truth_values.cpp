@@ -1,17 +1,11 @@
 #include "vyrkestrum/strings/truth_values.h"
 
-#include <algorithm>
 #include <array>
 
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {
 namespace {
-
-Boolean EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](Char x, Char y) { return LowCase(x) == LowCase(y); });
-}
 
 // The text of s lower-cased (ASCII) without leading and trailing blanks.
 std::string LowerStripped(const std::string& s) {
@@ -26,7 +20,7 @@ Integer StringIx(const std::string& s, const std::vector<std::string>& list) { r
 
 Integer StringIx(const std::string& s, Boolean casesensitive, const std::vector<std::string>& list) {
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (casesensitive ? list[i] == s : EqualIgnoringAsciiCase(list[i], s)) return static_cast<Integer>(i + 1);
+    if (casesensitive ? list[i] == s : SameText(list[i], s)) return static_cast<Integer>(i + 1);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/safe_save_check.h"
 #include "support/test_support.h"
 #include "vyrkestrum/VYR_vyrcolors.h"
 
@@ -409,6 +410,12 @@ TEST_F(ColorArrayFile, OpenFilesAreReadAndWrittenFromTheirPosition) {
   CloseFile(f);
   EXPECT_EQ(ColorsOf(q.A), (std::vector<TColor>{0, 0x20, 0x30}));
   EXPECT_EQ(rest, "# end");
+}
+
+TEST(ColorArrayStore, AFailedStoreLeavesTheOldFile) {
+  TColorArray a(nullptr);
+  a.Resize(3);
+  test::CheckSafeSave([&](const std::string& Name) { return a.StoreOnFile(1, 3, Name); });
 }
 
 }  // namespace

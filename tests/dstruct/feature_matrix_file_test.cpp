@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "support/safe_save_check.h"
 #include "support/test_support.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
@@ -252,6 +253,14 @@ TEST_F(FeatureFile, DamagedFilesGiveResultCodes) {
         for (Integer o = 1; o <= back.NObjects(); ++o) back.GetFeatValStr(f, o);
     }
   }
+}
+
+TEST(FeatureFileSave, AFailedSaveLeavesTheOldFile) {
+  TFeatureMatrix m(nullptr);
+  m.Resize(1, 1);
+  m.GetFeatProps(1)->FeatKind = fkString;
+  m.SetFeatValStr(1, 1, "value");
+  test::CheckSafeSaveRaising<EInOutError>([&](const std::string& Name) { m.Save(Name); });
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // TStringArray: writing the table as XML and reading it back with the library's tag reader.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "string_array_fixture.h"
+#include "support/safe_save_check.h"
 #include "support/test_support.h"
 
 namespace vyr {
@@ -197,7 +199,7 @@ TEST(StringArrayXml, SaveReplacesTheFileWholeAndLoadReadsItBack) {
   const std::string bytes = test::ReadFileBytes(name);
   EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<stringarray id=\"s\"", 0), 0u);
   EXPECT_EQ(bytes.substr(bytes.size() - 16), "</stringarray>\r\n");
-  EXPECT_EQ(test::ReadFileBytes(name + ".~vyrtmp"), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 
   TStringArray b(nullptr);
   EXPECT_TRUE(b.LoadFromXMLFile(name, "S"));
@@ -205,7 +207,12 @@ TEST(StringArrayXml, SaveReplacesTheFileWholeAndLoadReadsItBack) {
   EXPECT_FALSE(b.LoadFromXMLFile(name, "other"));
   EXPECT_THROW(b.LoadFromXMLFile(dir.Join("missing.xml"), ""), EInOutError);
   EXPECT_THROW(a.SaveAsXMLFile(dir.Join("no/such/dir/t.xml"), ""), EInOutError);
-  EXPECT_EQ(test::ReadFileBytes(dir.Join("no/such/dir/t.xml.~vyrtmp")), "");
+}
+
+TEST(StringArrayXml, AFailedSaveLeavesTheOldFile) {
+  TStringArray a(nullptr);
+  test::FillRows(a, {{"k", "v"}});
+  test::CheckSafeSaveRaising<EInOutError>([&](const std::string& Name) { a.SaveAsXMLFile(Name, "s"); });
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "host/path_mapping.h"
 #include "support/test_support.h"
 #include "vyrkestrum/host/paths.h"
 #include "vyrkestrum/host/streams.h"
+#include "vyrkestrum/host/stringlist.h"
 #include "vyrkestrum/host/textfile.h"
 
 namespace vyr {
@@ -44,7 +46,15 @@ TEST(PathsTest, LibraryPathsToPosix) {
                                                        {"\\root\\f", "/root/f"},
                                                        {"..\\up", "../up"},
                                                        {"", ""},
-                                                       {"1:\\x", "1:/x"}};
+                                                       {"1:\\x", "1:/x"},
+                                                       // ".." stops at a drive's root, as on Windows
+                                                       {"D:\\..\\secret.txt", "/mnt/data/secret.txt"},
+                                                       {"d:/sub/../../../x", "/mnt/data/x"},
+                                                       {"D:..\\x", "/mnt/data/x"},
+                                                       {"C:\\..\\etc", "/etc"},
+                                                       {"D:\\sub\\.\\\\f\\", "/mnt/data/sub/f/"},
+                                                       {"D:\\sub\\..", "/mnt/data/"},
+                                                       {std::string("C:\\a\0b", 6), ""}};
   for (const auto& [library, posix] : cases) EXPECT_EQ(detail::MapToPosix(library), posix) << library;
   SetDriveMapping('D', "");
   EXPECT_EQ(detail::MapToPosix("D:\\x"), "");
@@ -79,6 +89,17 @@ TEST(PathsTest, FilesOpenThroughTheDriveTable) {
   EXPECT_EQ(test::ReadFileBytes(dir.Join("a.txt")), "via drive Q\r\n");
   EXPECT_EQ(LibraryPath(dir.Join("a.txt")), "Q:\\a.txt");
 
+  // ".." at the drive's root stays inside the drive's directory.
+  SetDriveMapping('Q', dir.Join("inner"));
+  std::filesystem::create_directory(dir.Join("inner"));
+  test::WriteFileBytes(dir.Join("secret.txt"), "outside");
+  test::WriteFileBytes(dir.Join("inner/secret.txt"), "inside");
+  TStringList read;
+  read.LoadFromFile("Q:\\..\\secret.txt");
+  EXPECT_EQ(read.Text(), "inside\r\n");
+  read.SaveToFile("Q:\\..\\..\\secret.txt");
+  EXPECT_EQ(test::ReadFileBytes(dir.Join("secret.txt")), "outside");
+
   SetDriveMapping('Q', "");  // the drive no longer exists
   EXPECT_THROW(TFileStream("Q:\\a.txt", fmOpenRead), EFOpenError);
   AssignFile(t, "Q:\\a.txt");
@@ -90,6 +111,31 @@ TEST(PathsTest, FilesOpenThroughTheDriveTable) {
   }
 }
 #endif
+
+// The system reads a name up to its first NUL: "victim.txt\0.bak" would act on victim.txt.
+TEST(PathsTest, NamesWithANulNeverReachTheSystem) {
+  test::TempDir dir;
+  const std::string victim = dir.Join("victim.txt");
+  const std::string name = victim + std::string(1, '\0') + ".bak";
+  test::WriteFileBytes(victim, "keep");
+  EXPECT_EQ(HostPath(name), "");
+  EXPECT_THROW(TFileStream(name, fmCreate), EFCreateError);
+  EXPECT_THROW(TFileStream(name, fmOpenReadWrite), EFOpenError);
+  TStringList list;
+  EXPECT_THROW(list.LoadFromFile(name), EFOpenError);
+  EXPECT_THROW(list.SaveToFile(name), EFCreateError);
+  TextFile f;
+  AssignFile(f, name);
+  for (void (*operation)(TextFile&) : {Reset, Rewrite, Append, Erase}) {
+    try {
+      operation(f);
+      FAIL() << "reached the file";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.ErrorCode, 3);
+    }
+  }
+  EXPECT_EQ(test::ReadFileBytes(victim), "keep");
+}
 
 }  // namespace
 }  // namespace vyr

@@ -2,7 +2,9 @@
 //
 // On POSIX, "\" and "/" both separate, and a drive prefix "X:" stands for the directory the drive
 // table maps the letter to: by default only C: exists and is the root "/". Relative paths stay
-// relative. On Windows every path goes to the system unchanged and the table is not used.
+// relative. On Windows every path goes to the system unchanged and the table is not used. On both,
+// a path containing a NUL character never reaches the system: opening, creating or deleting it
+// fails as for a path that does not exist.
 #pragma once
 #include <string>
 
@@ -14,7 +16,10 @@ void SetDriveMapping(char Drive, const std::string& Directory);
 // The directory drive Drive is mapped to, or "" when the drive does not exist.
 std::string DriveMapping(char Drive);
 
-// The native form of LibraryPath. A path on a drive that does not exist gives "" on POSIX.
+// The native form of LibraryPath, the one form in which a path may reach the system. "" (which
+// no file has) for a path containing a NUL character, on both platforms, and on POSIX for a path
+// on a drive that does not exist. On POSIX "." and ".." behind a drive prefix are resolved from
+// the drive's root as Windows resolves them: "D:\..\f" is "D:\f", inside D:'s directory.
 std::string HostPath(const std::string& LibraryPath);
 
 // The library form of a native path: on POSIX an absolute path under a mapped directory (the

@@ -11,6 +11,7 @@
 // (CR and LF included). Writing is buffered; the data reaches the file at Flush and CloseFile,
 // and at the latest when the TextFile is destroyed.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,15 @@
 
 namespace vyr {
 
+class TextFile;
+
 namespace detail {
 class NativeFile;
-}
+// Saves a whole text file safely: Write fills F, open for output on a scratch file in
+// FileName's folder, which then replaces FileName in one step. Failures of the file raise
+// EInOutError; on any failure the scratch file is removed and FileName is left as it was.
+void SaveTextFile(const std::string& FileName, const std::function<void(TextFile&)>& Write);
+}  // namespace detail
 
 // The character Read(F, Char&) delivers at the end of the file.
 constexpr Char TextFileEofChar = '\x1A';
@@ -60,8 +67,10 @@ class TextFile {
   friend void Write(TextFile& F, Char C);
   friend void WriteLn(TextFile& F, const std::string& S);
   friend void WriteLn(TextFile& F);
+  friend void detail::SaveTextFile(const std::string& FileName, const std::function<void(TextFile&)>& Write);
 
   void Open(TMode Mode, bool Create, bool AtEnd);
+  void Start(TMode Mode);  // takes FFile into use
   void RequireInput() const;
   void RequireOutput() const;
   bool Fill();  // reads the next block; false at the end of the file

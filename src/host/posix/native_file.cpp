@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
+#include "host/safe_save.h"
 #include "vyrkestrum/host/paths.h"
 
 namespace vyr::detail {
@@ -60,6 +62,36 @@ void SetError(FileError& Error, int Errno, Integer Fallback, const std::string& 
                             : std::strerror(Errno);
 }
 
+// The folder of a native path: "." for a bare name.
+std::string FolderOf(const std::string& Path) {
+  const auto slash = Path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : Path.substr(0, slash);
+}
+
+// A target that is a symbolic link is saved where the link points, as writing it in place would
+// do; the link stays a link.
+bool ResolveLink(std::string& Path, FileError& Error) {
+  struct stat st {};
+  if (lstat(Path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  char* real = realpath(Path.c_str(), nullptr);
+  if (!real) {
+    SetError(Error, errno, 101, Path);
+    return false;
+  }
+  Path = real;
+  std::free(real);
+  return true;
+}
+
+// Makes a finished rename durable; a folder that cannot be synced loses nothing but that.
+void SyncFolder(const std::string& Folder) {
+  const int fd = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, FileShare Share,
@@ -107,7 +139,10 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
 }
 
 NativeFile::~NativeFile() {
-  if (FHandle >= 0) close(Fd(FHandle));
+  if (!FScratch.empty())
+    DiscardScratch();
+  else if (FHandle >= 0)
+    close(Fd(FHandle));
 }
 
 Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
@@ -127,6 +162,10 @@ Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Err
 }
 
 bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
+  if (!FScratch.empty() && SafeSaveFault(ssWrite)) {
+    SetError(Error, ENOSPC, 101);
+    return false;
+  }
   Int64 done = 0;
   while (done < Count) {
     const ssize_t n = pwrite(Fd(FHandle), static_cast<const char*>(Buffer) + done, static_cast<size_t>(Count - done),
@@ -161,11 +200,122 @@ bool NativeFile::SetSize(Int64 NewSize, FileError& Error) {
 }
 
 bool NativeFile::Close(FileError& Error) {
+  if (!FScratch.empty()) {
+    DiscardScratch();
+    return true;
+  }
   const int fd = Fd(FHandle);
   FHandle = -1;
   if (close(fd) == 0 || errno == EINTR) return true;
   SetError(Error, errno, 101);
   return false;
+}
+
+NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, FileError& Error) {
+  std::string target = HostPath(TargetLibraryPath);
+  if (target.empty()) {  // no name, a NUL in it, or a drive that does not exist
+    SetError(Error, ENOENT, 2);
+    if (!TargetLibraryPath.empty()) Error.Code = 3;
+    return nullptr;
+  }
+  if (SafeSaveFault(ssCreate)) {
+    SetError(Error, ENOSPC, 101);
+    return nullptr;
+  }
+  if (!ResolveLink(target, Error)) return nullptr;
+  struct stat st {};
+  const bool exists = stat(target.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) {
+    SetError(Error, errno, 101, target);
+    return nullptr;
+  }
+  // Renaming over a write-protected file would bypass its protection.
+  if (exists && (S_ISDIR(st.st_mode) || access(target.c_str(), W_OK) != 0)) {
+    SetError(Error, S_ISDIR(st.st_mode) ? EISDIR : EACCES, 5);
+    return nullptr;
+  }
+  const std::string folder = FolderOf(target);
+  for (int attempt = 0; attempt < ScratchNameAttempts; ++attempt) {
+    const std::string scratch = (folder == "/" ? "" : folder) + "/" + ScratchFileName();
+    int fd;
+    do fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      SetError(Error, errno, 101, scratch);
+      return nullptr;
+    }
+    auto* file = new NativeFile(fd);
+    file->FScratch = scratch;
+    file->FTarget = target;
+    if (exists) {
+      // The new file keeps the old one's owner where the system lets us, and its permissions,
+      // less set-user-ID and set-group-ID, which rewriting a file in place clears as well.
+      if (st.st_uid != geteuid() || st.st_gid != getegid()) {
+        const int kept = fchown(fd, st.st_uid, st.st_gid);  // only root may give a file away
+        (void)kept;
+      }
+      if (fchmod(fd, st.st_mode & 0777) != 0) {
+        SetError(Error, errno, 5);
+        delete file;
+        return nullptr;
+      }
+    }
+    return file;
+  }
+  SetError(Error, EEXIST, 101);
+  return nullptr;
+}
+
+bool NativeFile::CommitScratch(FileError& Error) {
+  const int fd = Fd(FHandle);
+  bool ok = true;
+  if (SafeSaveFault(ssFlush)) {
+    SetError(Error, ENOSPC, 101);
+    ok = false;
+  } else if (fsync(fd) != 0 && errno != EINVAL) {  // EINVAL: a file system without sync
+    SetError(Error, errno, 101);
+    ok = false;
+  }
+  // The name must still lead to the file written: renaming whatever someone put in its place
+  // would move their file over the target.
+  struct stat mine {}, named {};
+  if (ok && (fstat(fd, &mine) != 0 || lstat(FScratch.c_str(), &named) != 0 || mine.st_dev != named.st_dev ||
+             mine.st_ino != named.st_ino)) {
+    SetError(Error, EACCES, 5);
+    ok = false;
+  }
+  if (ok) {
+    FHandle = -1;
+    if (close(fd) != 0 && errno != EINTR) {
+      SetError(Error, errno, 101);
+      ok = false;
+    }
+  }
+  if (ok && SafeSaveFault(ssReplace)) {
+    SetError(Error, ENOSPC, 101);
+    ok = false;
+  }
+  if (ok && rename(FScratch.c_str(), FTarget.c_str()) != 0) {
+    SetError(Error, errno, 5, FTarget);
+    ok = false;
+  }
+  if (!ok) {
+    DiscardScratch();
+    return false;
+  }
+  FScratch.clear();
+  SyncFolder(FolderOf(FTarget));
+  FTarget.clear();
+  return true;
+}
+
+void NativeFile::DiscardScratch() {
+  if (FHandle >= 0) close(Fd(FHandle));
+  FHandle = -1;
+  unlink(FScratch.c_str());
+  FScratch.clear();
+  FTarget.clear();
 }
 
 bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
@@ -183,47 +333,6 @@ bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
   if (unlink(path.c_str()) == 0) return true;
   SetError(Error, errno, 5, path);
   return false;
-}
-
-bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error) {
-  const std::string from = HostPath(FromLibraryPath);
-  const std::string to = HostPath(ToLibraryPath);
-  if (from.empty() || to.empty()) {
-    SetError(Error, ENOENT, 3);
-    return false;
-  }
-  struct stat st {};
-  if (lstat(to.c_str(), &st) == 0) {
-    // Replacing a link would cut it, and renaming over a write-protected file would bypass the
-    // protection: both are left to the caller.
-    if (S_ISLNK(st.st_mode) || access(to.c_str(), W_OK) != 0) {
-      SetError(Error, EACCES, 5);
-      return false;
-    }
-    if (chmod(from.c_str(), st.st_mode & 07777) != 0) {
-      SetError(Error, errno, 5, from);
-      return false;
-    }
-  }
-  int fd;
-  do fd = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    SetError(Error, errno, 100, from);
-    return false;
-  }
-  const bool synced = fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a file system without sync
-  const int syncErrno = errno;
-  close(fd);
-  if (!synced) {
-    SetError(Error, syncErrno, 101);
-    return false;
-  }
-  if (rename(from.c_str(), to.c_str()) != 0) {
-    SetError(Error, errno, 5, to);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace vyr::detail

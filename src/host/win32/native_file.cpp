@@ -1,8 +1,12 @@
 // Windows file handles: CreateFileA with the requested share flags, positioned ReadFile and
-// WriteFile through OVERLAPPED offsets.
+// WriteFile through OVERLAPPED offsets. Every name passes HostPath first, which refuses names
+// with a NUL (the system would stop reading at it).
 #include "host/native_file.h"
 
 #include <windows.h>
+
+#include "host/safe_save.h"
+#include "vyrkestrum/host/paths.h"
 
 namespace vyr::detail {
 
@@ -66,7 +70,8 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
                              FileDisposition Disposition, FileError& Error) {
   static const DWORD access[] = {GENERIC_READ, GENERIC_WRITE, GENERIC_READ | GENERIC_WRITE};
   static const DWORD share[] = {0, FILE_SHARE_READ, FILE_SHARE_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE};
-  HANDLE h = CreateFileA(LibraryPath.c_str(), access[Access], share[Share], nullptr,
+  const std::string path = HostPath(LibraryPath);
+  HANDLE h = CreateFileA(path.c_str(), access[Access], share[Share], nullptr,
                          Disposition == fdCreateAlways ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     SetError(Error, GetLastError(), Disposition == fdCreateAlways ? 101 : 100);
@@ -76,7 +81,10 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
 }
 
 NativeFile::~NativeFile() {
-  if (FHandle != 0) CloseHandle(H(FHandle));
+  if (!FScratch.empty())
+    DiscardScratch();
+  else if (FHandle != 0)
+    CloseHandle(H(FHandle));
 }
 
 Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
@@ -98,6 +106,10 @@ Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Err
 }
 
 bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
+  if (!FScratch.empty() && SafeSaveFault(ssWrite)) {
+    SetError(Error, ERROR_DISK_FULL, 101);
+    return false;
+  }
   Int64 done = 0;
   while (done < Count) {
     OVERLAPPED ov = At(Offset + done);
@@ -135,6 +147,10 @@ bool NativeFile::SetSize(Int64 NewSize, FileError& Error) {
 }
 
 bool NativeFile::Close(FileError& Error) {
+  if (!FScratch.empty()) {
+    DiscardScratch();
+    return true;
+  }
   HANDLE h = H(FHandle);
   FHandle = 0;
   if (CloseHandle(h)) return true;
@@ -142,29 +158,94 @@ bool NativeFile::Close(FileError& Error) {
   return false;
 }
 
-bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
-  if (DeleteFileA(LibraryPath.c_str())) return true;
-  SetError(Error, GetLastError(), 5);
-  return false;
+NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, FileError& Error) {
+  const std::string target = HostPath(TargetLibraryPath);
+  if (target.empty()) {  // no name, or a NUL in it
+    SetError(Error, ERROR_PATH_NOT_FOUND, 3);
+    return nullptr;
+  }
+  if (SafeSaveFault(ssCreate)) {
+    SetError(Error, ERROR_DISK_FULL, 101);
+    return nullptr;
+  }
+  // A read-only file refuses being replaced, as it refuses being rewritten.
+  const DWORD attributes = GetFileAttributesA(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+    SetError(Error, ERROR_ACCESS_DENIED, 5);
+    return nullptr;
+  }
+  const auto slash = target.find_last_of("\\/");
+  const std::string folder = slash != std::string::npos               ? target.substr(0, slash + 1)
+                             : target.size() >= 2 && target[1] == ':' ? target.substr(0, 2)
+                                                                      : std::string();
+  for (int attempt = 0; attempt < ScratchNameAttempts; ++attempt) {
+    const std::string scratch = folder + ScratchFileName();
+    // CREATE_NEW fails on any existing name, a link included; no one else may open it meanwhile.
+    HANDLE h = CreateFileA(scratch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD code = GetLastError();
+      if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) continue;
+      SetError(Error, code, 101);
+      return nullptr;
+    }
+    auto* file = new NativeFile(reinterpret_cast<std::intptr_t>(h));
+    file->FScratch = scratch;
+    file->FTarget = target;
+    return file;
+  }
+  SetError(Error, ERROR_FILE_EXISTS, 101);
+  return nullptr;
 }
 
-bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error) {
-  HANDLE h =
-      CreateFileA(FromLibraryPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    SetError(Error, GetLastError(), 100);
+bool NativeFile::CommitScratch(FileError& Error) {
+  HANDLE h = H(FHandle);
+  bool ok = true;
+  if (SafeSaveFault(ssFlush)) {
+    SetError(Error, ERROR_DISK_FULL, 101);
+    ok = false;
+  } else if (!FlushFileBuffers(h)) {
+    SetError(Error, GetLastError(), 101);
+    ok = false;
+  }
+  if (ok) {
+    FHandle = 0;
+    if (!CloseHandle(h)) {
+      SetError(Error, GetLastError(), 101);
+      ok = false;
+    }
+  }
+  if (ok && SafeSaveFault(ssReplace)) {
+    SetError(Error, ERROR_DISK_FULL, 101);
+    ok = false;
+  }
+  if (ok && !MoveFileExA(FScratch.c_str(), FTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    SetError(Error, GetLastError(), 5);
+    ok = false;
+  }
+  if (!ok) {
+    DiscardScratch();
     return false;
   }
-  const bool flushed = FlushFileBuffers(h);
-  const DWORD flushError = GetLastError();
-  CloseHandle(h);
-  if (!flushed) {
-    SetError(Error, flushError, 101);
+  FScratch.clear();
+  FTarget.clear();
+  return true;
+}
+
+void NativeFile::DiscardScratch() {
+  if (FHandle != 0) CloseHandle(H(FHandle));
+  FHandle = 0;
+  DeleteFileA(FScratch.c_str());
+  FScratch.clear();
+  FTarget.clear();
+}
+
+bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
+  const std::string path = HostPath(LibraryPath);
+  if (path.empty()) {
+    SetError(Error, ERROR_PATH_NOT_FOUND, 3);
     return false;
   }
-  // A read-only To refuses the move (access denied), as it refuses being rewritten.
-  if (MoveFileExA(FromLibraryPath.c_str(), ToLibraryPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
+  if (DeleteFileA(path.c_str())) return true;
   SetError(Error, GetLastError(), 5);
   return false;
 }

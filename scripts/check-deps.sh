@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Checks that every #include in src/<folder> and include/vyrkestrum/<folder> (and the module
+# headers include/vyrkestrum/VYR_*.h) follows an arrow of the table "Dependencies between
+# folders" in docs/README.md. Fails, naming file, line and arrow, on any include the table does
+# not allow, and on a source folder the table does not list.
+# Usage: bash scripts/check-deps.sh [repository root]
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+exec python3 - "$root" <<'PYTHON'
+import os
+import re
+import sys
+
+root = sys.argv[1]
+readme = os.path.join(root, "docs", "README.md")
+
+# Module headers belong to the folder of their module.
+MODULE_FOLDERS = {
+    "VYR_vyrbase.h": "foundation", "VYR_univconst.h": "foundation", "VYR_vyrcolors.h": "colours",
+    "VYR_stringl.h": "strings", "VYR_streams.h": "streams", "VYR_htmlsupport.h": "html",
+    "VYR_filesys.h": "filesys", "VYR_dstruct.h": "dstruct", "VYR_cpuid.h": "cpuid",
+}
+
+
+def read_table():
+    """The rows of the table under the heading "Dependencies between folders": folder -> set of
+    allowed targets (a folder name, or folder/file for a single header)."""
+    allowed, in_section = {}, False
+    with open(readme, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#"):
+                in_section = "Dependencies between folders" in line
+                continue
+            if not in_section or not line.startswith("|"):
+                continue
+            cells = [c.strip().strip("`") for c in line.strip().strip("|").split("|")]
+            if len(cells) < 2 or cells[0] in ("Folder", "") or set(cells[0]) <= set("-: "):
+                continue
+            targets = {t.strip().strip("`") for t in cells[1].split(",")} - {"", "-", "—"}
+            bad = [t for t in targets if not re.fullmatch(r"[a-z][a-z0-9_]*(/[A-Za-z0-9_./]+)?", t)]
+            if bad:
+                sys.exit(f"check-deps: cannot read {bad} in the row of '{cells[0]}' in {readme}")
+            allowed[cells[0]] = targets
+    if not allowed:
+        sys.exit(f"check-deps: no table 'Dependencies between folders' in {readme}")
+    return allowed
+
+
+def folder_of(include, allowed):
+    """(folder, path inside it) an include names, or None for headers outside the library."""
+    parts = include.split("/")
+    if parts[0] == "vyrkestrum":
+        if len(parts) == 2:
+            return (MODULE_FOLDERS.get(parts[1], "?" + parts[1]), parts[1])
+        return (parts[1], "/".join(parts[2:]))
+    if len(parts) > 1 and (parts[0] in allowed or os.path.isdir(os.path.join(root, "src", parts[0]))):
+        return (parts[0], "/".join(parts[1:]))
+    return None
+
+
+def sources():
+    """(folder, file) for every file the check covers."""
+    for base in (os.path.join(root, "src"), os.path.join(root, "include", "vyrkestrum")):
+        if not os.path.isdir(base):
+            continue
+        for name in sorted(os.listdir(base)):
+            path = os.path.join(base, name)
+            if os.path.isdir(path):
+                for dirpath, _, files in os.walk(path):
+                    for f in sorted(files):
+                        if f.endswith((".h", ".hpp", ".cpp", ".inc")):
+                            yield name, os.path.join(dirpath, f)
+            elif name in MODULE_FOLDERS:
+                yield MODULE_FOLDERS[name], path
+
+
+allowed = read_table()
+include_re = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+problems = []
+for folder, path in sources():
+    rel = os.path.relpath(path, root)
+    if folder not in allowed:
+        problems.append(f"{rel}: folder '{folder}' has no row in the table")
+        continue
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = include_re.match(line)
+            if not m:
+                continue
+            target = folder_of(m.group(1), allowed)
+            if target is None or target[0] == folder:
+                continue
+            to, inner = target
+            if to in allowed[folder] or f"{to}/{inner}" in allowed[folder]:
+                continue
+            problems.append(f"{rel}:{number}: {folder} -> {to} ({m.group(1)}) is not an allowed arrow")
+
+if problems:
+    print("check-deps: includes that break the dependency table in docs/README.md:", file=sys.stderr)
+    for p in problems:
+        print("  " + p, file=sys.stderr)
+    sys.exit(1)
+print("check-deps: every include follows the dependency table")
+PYTHON
