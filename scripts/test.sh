@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test: natively, natively under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and as the Windows build under Wine.
-# Finally it installs the native build into a scratch prefix and builds a small consumer
-# project against it with find_package(vyrkestrum).
+# Installs what is needed, then checks that every public header compiles on its own, builds and
+# runs every test natively, natively under AddressSanitizer and UndefinedBehaviorSanitizer, runs
+# every fuzz program briefly from its seeds, and runs the Windows build under Wine. After each
+# library build it checks what the library exports. Finally it installs the native build into a
+# scratch prefix and builds a small consumer project against it with find_package(vyrkestrum).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,8 +16,15 @@ run_preset() {
   ctest --preset "$1" -j "$jobs"
 }
 
+echo "=================== headers ==================="
+bash scripts/check-headers.sh
+
 run_preset native
+bash scripts/check-exports.sh native build/native
 run_preset sanitize
+
+echo "=================== fuzz (15 s per program) ==================="
+bash scripts/fuzz.sh --ci 15
 
 # One Wine prefix and one wineserver for the whole Windows run.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -25,6 +33,7 @@ wineserver -p 2>/dev/null || true   # persistent: it may already be running for 
 wineboot -i >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 run_preset windows
+bash scripts/check-exports.sh windows build/windows
 
 echo "=================== consumer ==================="
 bash scripts/consumer-check.sh build/native

@@ -9,6 +9,7 @@
 
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
 
@@ -19,7 +20,7 @@ enum TFeatKind : Byte { fkUndefined, fkInteger, fkDouble, fkString, fkTriState }
 class TFeatureMatrix;
 
 // The properties of one feature, used as a plain record with public fields.
-class TFeatMatProps : public TComponent {
+class VYR_API TFeatMatProps : public TComponent {
  public:
   // The owner is ignored: the feature matrix manages these objects itself.
   explicit TFeatMatProps(TComponent* AOwner);
@@ -47,7 +48,7 @@ class TFeatMatProps : public TComponent {
   bool FHeld = false;
 };
 
-class TFeatureMatrix : public TComponent {
+class VYR_API TFeatureMatrix : public TComponent {
  public:
   explicit TFeatureMatrix(TComponent* AOwner);
   ~TFeatureMatrix() override;

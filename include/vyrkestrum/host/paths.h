@@ -3,23 +3,26 @@
 // On POSIX, "\" and "/" both separate, and a drive prefix "X:" stands for the directory the drive
 // table maps the letter to: by default only C: exists and is the root "/". Relative paths stay
 // relative. On Windows every path goes to the system unchanged and the table is not used.
+// Docs: docs/host.md
 #pragma once
 #include <string>
+
+#include "vyrkestrum/host/export.h"
 
 namespace vyr {
 
 // Maps drive letter Drive (either case) to the absolute host directory Directory; an empty
 // Directory removes the mapping, so the drive no longer exists. Other characters are ignored.
-void SetDriveMapping(char Drive, const std::string& Directory);
+VYR_API void SetDriveMapping(char Drive, const std::string& Directory);
 // The directory drive Drive is mapped to, or "" when the drive does not exist.
-std::string DriveMapping(char Drive);
+VYR_API std::string DriveMapping(char Drive);
 
 // The native form of LibraryPath. A path on a drive that does not exist gives "" on POSIX.
-std::string HostPath(const std::string& LibraryPath);
+VYR_API std::string HostPath(const std::string& LibraryPath);
 
 // The library form of a native path: on POSIX an absolute path under a mapped directory (the
 // longest match wins) becomes "X:\..." with "\" separators; other paths only swap "/" for "\".
 // On Windows the path is returned unchanged.
-std::string LibraryPath(const std::string& NativePath);
+VYR_API std::string LibraryPath(const std::string& NativePath);
 
 }  // namespace vyr
