@@ -27,11 +27,10 @@ case "$kind" in
     ;;
 esac
 
-# A table that lost its marks would pass the leak check vacuously: the API must be there.
+# A library that lost its marks would pass the leak check vacuously: the API must be there,
+# with the type information of the exception family (catching across the boundary needs it).
 for api in 'vyr::StartAllModules()' 'vyr::TComponent::TComponent(vyr::TComponent*)' 'typeinfo for vyr::EVYRError'; do
   if ! grep -qF "$api" <<<"$exports"; then
-    # The PE export table has no typeinfo names of its own form; skip those there.
-    [[ "$kind" == windows && "$api" == typeinfo* ]] && continue
     echo "check-exports: $lib does not export $api" >&2
     exit 1
   fi

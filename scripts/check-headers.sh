@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every public header compiles on its own: for each include/vyrkestrum/**/*.h a
-# one-line source that includes only it is compiled with -fsyntax-only, with g++ and, where
-# installed, with the MinGW-w64 compiler (which sees the dllimport marks). It also checks that the
+# one-line source that includes only it is compiled with g++ -fsyntax-only (the Windows build
+# sees every header with its dllimport marks anyway). It also checks that the
 # opening comment of every public header names its docs page (docs/<page>.md), and that the page
 # exists.
 #   scripts/check-headers.sh
@@ -10,8 +10,7 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-compilers=(g++)
-command -v x86_64-w64-mingw32-g++-posix >/dev/null && compilers+=(x86_64-w64-mingw32-g++-posix)
+compilers=("${CXX:-g++}")
 
 mapfile -t headers < <(cd include && find vyrkestrum -name '*.h' | sort)
 for header in "${headers[@]}"; do

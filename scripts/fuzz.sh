@@ -51,7 +51,7 @@ report() {
   else
     echo "=================== $name (${seconds}s): FINDING ==================="
     # The report of the finding: the sanitizer's or the check's message and the stack.
-    grep -E -A40 'ERROR: |runtime error|check failed|deadly signal|timeout after' "$scratch/$name.log" | head -n 60 || tail -n 40 "$scratch/$name.log"
+    grep -E -A40 'ERROR: |runtime error|check failed|deadly signal|timeout after' "$scratch/$name.log" | head -n 30 || tail -n 40 "$scratch/$name.log"
     ls "build/fuzz/artifacts/$name" 2>/dev/null | sed "s|^|  saved: build/fuzz/artifacts/$name/|"
     failed+=("$name")
   fi

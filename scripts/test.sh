@@ -2,8 +2,9 @@
 # Installs what is needed, then checks that every public header compiles on its own, builds and
 # runs every test natively, natively under AddressSanitizer and UndefinedBehaviorSanitizer, runs
 # every fuzz program briefly from its seeds, and runs the Windows build under Wine. After each
-# library build it checks what the library exports. Finally it installs the native build into a
-# scratch prefix and builds a small consumer project against it with find_package(vyrkestrum).
+# library build it checks what the library exports. Finally it builds a small consumer project
+# against the native build tree and its installation (find_package(vyrkestrum), pkg-config), and
+# checks the packages: the Debian package (installed and removed again) and the Windows zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -35,5 +36,7 @@ trap 'wineserver -k || true' EXIT
 run_preset windows
 bash scripts/check-exports.sh windows build/windows
 
-echo "=================== consumer ==================="
+echo "=================== consumer and packages ==================="
 bash scripts/consumer-check.sh build/native
+bash scripts/package-check.sh deb build/native
+bash scripts/package-check.sh zip build/windows
