@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks that every #include follows the dependency table of
-# docs/README.md, then builds and runs every test: natively, natively under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and as the Windows build under Wine.
-# Finally it installs the native build into a scratch prefix and builds a small consumer
-# project against it with find_package(vyrkestrum).
+# docs/README.md and that every public header compiles on its own, builds and runs every test
+# natively, natively under AddressSanitizer and UndefinedBehaviorSanitizer, runs every fuzz
+# program briefly from its seeds, and runs the Windows build under Wine. After each library build
+# it checks what the library exports. Finally it builds a small consumer project against the
+# native build tree and its installation (find_package(vyrkestrum), pkg-config), and checks the
+# packages: the Debian package (installed and removed again) and the Windows zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,8 +19,15 @@ run_preset() {
   ctest --preset "$1" -j "$jobs"
 }
 
+echo "=================== headers ==================="
+bash scripts/check-headers.sh
+
 run_preset native
+bash scripts/check-exports.sh native build/native
 run_preset sanitize
+
+echo "=================== fuzz (15 s per program) ==================="
+bash scripts/fuzz.sh --ci 15
 
 # One Wine prefix and one wineserver for the whole Windows run.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -27,6 +36,9 @@ wineserver -p 2>/dev/null || true   # persistent: it may already be running for 
 wineboot -i >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 run_preset windows
+bash scripts/check-exports.sh windows build/windows
 
-echo "=================== consumer ==================="
+echo "=================== consumer and packages ==================="
 bash scripts/consumer-check.sh build/native
+bash scripts/package-check.sh deb build/native
+bash scripts/package-check.sh zip build/windows

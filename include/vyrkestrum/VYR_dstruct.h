@@ -1,4 +1,5 @@
 // Module VYR_dstruct.
+// Docs: docs/dstruct-tables.md, docs/dstruct-string-array.md, docs/dstruct-checksums.md
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
 #include "vyrkestrum/dstruct/assoc_array.h"

@@ -1,3 +1,4 @@
 // Module VYR_filesys.
+// Docs: docs/README.md (its own page comes with the module)
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"

@@ -1,5 +1,6 @@
 // Module VYR_streams: typed reads and writes on streams, the mixed text-and-binary file stream
 // with number scanners, and the XML tag reader.
+// Docs: docs/streams.md
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
 #include "vyrkestrum/streams/mixed_stream.h"

@@ -1,4 +1,5 @@
 // Module VYR_stringl.
+// Docs: docs/strings-functions.md, docs/strings-parsing.md, docs/strings-numbers.md, docs/strings-grep.md, docs/strings-variant-text.md
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
 #include "vyrkestrum/strings/char_classes.h"

@@ -5,7 +5,9 @@
 // 64-bit significand) of its mathematical value; the literals carry 30 significant digits and
 // the compiler rounds them to the nearest 80-bit value. The limits are rounded decimal values
 // (1.7e308, not the largest double) stored as the nearest Extended value.
+// Docs: docs/foundation.md
 #pragma once
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
@@ -54,6 +56,6 @@ inline constexpr Extended uc_lnMaxExtended = 11356.4449888264376384367778066L;
 // ln(n!) for n = 0..1000, each rounded to 15 significant digits (entry 2 is 0.693147180559945,
 // not the double nearest to ln 2). Exported data of the runtime library.
 constexpr Integer uc_LnFactorialHigh = 1000;
-extern const Double uc_LnFactorial[uc_LnFactorialHigh + 1];
+extern VYR_API const Double uc_LnFactorial[uc_LnFactorialHigh + 1];
 
 }  // namespace vyr

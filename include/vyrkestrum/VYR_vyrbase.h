@@ -1,4 +1,5 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
+// Docs: docs/foundation.md, docs/foundation-object-model.md, docs/host.md
 #pragma once
 #include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/foundation/globals.h"

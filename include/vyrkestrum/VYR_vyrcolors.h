@@ -1,4 +1,5 @@
 // Module VYR_vyrcolors.
+// Docs: docs/colours.md
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
 #include "vyrkestrum/colours/color_array.h"

@@ -15,3 +15,12 @@
   __attribute__((constructor)) static void VyrOnLoad() { OnLoad(); } \
   __attribute__((destructor)) static void VyrOnUnload() { OnUnload(); }
 #endif
+
+// Marks a function that a loadable module (the plug-in) exports by name, e.g.
+// `extern "C" VYR_PLUGIN_EXPORT void Register();`. The module is built with hidden visibility,
+// and VYR_API would import the name from the runtime library instead.
+#ifdef _WIN32
+#define VYR_PLUGIN_EXPORT __declspec(dllexport)
+#else
+#define VYR_PLUGIN_EXPORT __attribute__((visibility("default")))
+#endif

@@ -162,8 +162,6 @@ std::string CreateParList(const TDoubleArray& values, Boolean trailcomma, Intege
                  [&values, sigdig](size_t i) { return AutoFormatData(values[i], sigdig); });
 }
 
-namespace detail {
-
 std::string BoolParList(const std::vector<bool>& values, Boolean trailcomma, Integer maxnum, Boolean brackets) {
   return TruthList(values, trailcomma, maxnum, brackets);
 }
@@ -171,7 +169,5 @@ std::string BoolParList(const std::vector<bool>& values, Boolean trailcomma, Int
 std::string BoolParList(const TBoolArray& values, Boolean trailcomma, Integer maxnum, Boolean brackets) {
   return TruthList(values, trailcomma, maxnum, brackets);
 }
-
-}  // namespace detail
 
 }  // namespace vyr

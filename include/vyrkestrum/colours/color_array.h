@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
 
@@ -36,7 +37,7 @@ inline constexpr TColor ColorArray_Contrast[16] = {0x000000, 0xFF0000, 0x008000,
 // run out, so that a damaged palette file cannot ask for gigabytes.
 constexpr Integer MaxColorArraySize = 1 << 24;
 
-class TColorArray : public TComponent {
+class VYR_API TColorArray : public TComponent {
  public:
   // 1000 colours running through ColorArray_Rainbow, saved as the backup as well.
   // EVYRColArrayError "not enough memory on heap" when the arrays cannot be made.

@@ -1,11 +1,13 @@
 // TAssocArray: text keys mapped to Variant values, with optional case-insensitive keys, look-up
 // with conversion of the value, removal, and access to the entries by position (1-based).
+// Docs: docs/dstruct-tables.md
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 #include "vyrkestrum/host/types.h"
 #include "vyrkestrum/host/variant.h"
@@ -16,7 +18,7 @@ namespace detail {
 class KeyIndex;
 }
 
-class TAssocArray : public TComponent {
+class VYR_API TAssocArray : public TComponent {
  public:
   // Empty, Granularity 1024, IgnoreCase true, DataID "", room for 1024 entries.
   explicit TAssocArray(TComponent* AOwner);

@@ -9,6 +9,7 @@
 
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
 
@@ -19,7 +20,7 @@ enum TFeatKind : Byte { fkUndefined, fkInteger, fkDouble, fkString, fkTriState }
 class TFeatureMatrix;
 
 // The properties of one feature, used as a plain record with public fields.
-class TFeatMatProps : public TComponent {
+class VYR_API TFeatMatProps : public TComponent {
  public:
   // The owner is ignored: the feature matrix manages these objects itself.
   explicit TFeatMatProps(TComponent* AOwner);
@@ -53,7 +54,7 @@ class TFeatMatProps : public TComponent {
 // object passes to it; the matrix's own object gives a copy, so that the matrix's slot is never
 // freed twice) and to a plain pointer (the matrix's own object, or the new object, which the
 // caller may delete and which otherwise goes with the matrix).
-class TFeatMatPropsPtr {
+class VYR_API TFeatMatPropsPtr {
  public:
   TFeatMatPropsPtr(TFeatMatPropsPtr&& Other) noexcept;
   TFeatMatPropsPtr& operator=(TFeatMatPropsPtr&& Other) noexcept;
@@ -80,7 +81,7 @@ class TFeatMatPropsPtr {
   TFeatureMatrix* FMatrix = nullptr;  // the matrix that made it; a handle does not outlive it
 };
 
-class TFeatureMatrix : public TComponent {
+class VYR_API TFeatureMatrix : public TComponent {
  public:
   explicit TFeatureMatrix(TComponent* AOwner);
   ~TFeatureMatrix() override;

@@ -9,6 +9,7 @@
 
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
 
@@ -22,7 +23,7 @@ struct StringArrayStore;
 // key the text is sorted by.
 using TBeforeSortExchgEvent = std::function<void(TObject* Sender, const std::string& InString, std::string& OutString)>;
 
-class TStringArray : public TComponent {
+class VYR_API TStringArray : public TComponent {
  public:
   // The size of one string page in bytes.
   static constexpr Integer PageSize = 32768;

@@ -1,33 +1,35 @@
 // The library's exception family and the component message form.
+// Docs: docs/foundation-object-model.md
 #pragma once
 #include <string>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {
 
-class EVYRError : public Exception {
+class VYR_API EVYRError : public Exception {
   using Exception::Exception;
 };
-class EVYRColArrayError : public EVYRError {
+class VYR_API EVYRColArrayError : public EVYRError {
   using EVYRError::EVYRError;
 };
-class EVYRStringlError : public EVYRError {
+class VYR_API EVYRStringlError : public EVYRError {
   using EVYRError::EVYRError;
 };
-class EVYRFileSysError : public EVYRError {
+class VYR_API EVYRFileSysError : public EVYRError {
   using EVYRError::EVYRError;
 };
-class EVYRDStructError : public EVYRError {
+class VYR_API EVYRDStructError : public EVYRError {
   using EVYRError::EVYRError;
 };
-class EVYRCpuIdError : public EVYRError {
+class VYR_API EVYRCpuIdError : public EVYRError {
   using EVYRError::EVYRError;
 };
 
 // Component "<Name>": <Text>
-std::string ComponentMessage(const TComponent& Component, const std::string& Text);
+VYR_API std::string ComponentMessage(const TComponent& Component, const std::string& Text);
 
 // Raises E with Text in the component message form of Component.
 template <class E>

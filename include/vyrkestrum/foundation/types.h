@@ -1,10 +1,12 @@
 // The shared vocabulary of the library: enumerations, dynamic arrays, event types.
+// Docs: docs/foundation.md
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 #include "vyrkestrum/host/uitypes.h"
 #include "vyrkestrum/host/variant.h"
@@ -83,7 +85,7 @@ enum TZoomState { zsNormal, zsDrawWin };
 // A Boolean stored in one byte. std::vector<bool> packs bits and hands out proxies instead of
 // references; arrays of TByteBool keep one addressable byte per element and still read and
 // write as plain bool (b[i] = true; if (b[i]) ...).
-struct TByteBool {
+struct VYR_API TByteBool {
   Boolean Value = false;
   constexpr TByteBool() = default;
   constexpr TByteBool(Boolean AValue) : Value(AValue) {}  // NOLINT: converts like a bool
@@ -92,12 +94,12 @@ struct TByteBool {
 static_assert(sizeof(TByteBool) == 1);
 
 // Elements of TPDblArray and TPIntArray: a pair of coordinates.
-struct TDblPoint {
+struct VYR_API TDblPoint {
   Double x = 0;
   Double y = 0;
   friend bool operator==(const TDblPoint&, const TDblPoint&) = default;
 };
-struct TIntPoint {
+struct VYR_API TIntPoint {
   Integer x = 0;
   Integer y = 0;
   friend bool operator==(const TIntPoint&, const TIntPoint&) = default;

@@ -12,49 +12,51 @@
 // values after folding both sides to lower case; CompareText folds to upper case. The
 // const char* forms stop at the first character of code 0, as the classic PChar functions do;
 // the std::string forms compare the whole strings.
+// Docs: docs/strings-functions.md
 #pragma once
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
 
 // ASCII-only mapping of one character.
-Char UpCase(Char C);
-Char LowCase(Char C);
+VYR_API Char UpCase(Char C);
+VYR_API Char LowCase(Char C);
 
 // Windows-1252 mapping of one character.
-Char AnsiUpperChar(Char C);
-Char AnsiLowerChar(Char C);
+VYR_API Char AnsiUpperChar(Char C);
+VYR_API Char AnsiLowerChar(Char C);
 
 // ASCII-only.
-std::string UpperCase(const std::string& S);
-std::string LowerCase(const std::string& S);
-Integer CompareStr(const std::string& S1, const std::string& S2);   // by byte value
-Integer CompareText(const std::string& S1, const std::string& S2);  // ASCII case ignored
-Boolean SameText(const std::string& S1, const std::string& S2);
+VYR_API std::string UpperCase(const std::string& S);
+VYR_API std::string LowerCase(const std::string& S);
+VYR_API Integer CompareStr(const std::string& S1, const std::string& S2);   // by byte value
+VYR_API Integer CompareText(const std::string& S1, const std::string& S2);  // ASCII case ignored
+VYR_API Boolean SameText(const std::string& S1, const std::string& S2);
 
 // Windows-1252.
-std::string AnsiUpperCase(const std::string& S);
-std::string AnsiLowerCase(const std::string& S);
-Integer AnsiCompareStr(const std::string& S1, const std::string& S2);
-Integer AnsiCompareText(const std::string& S1, const std::string& S2);
-Boolean AnsiSameStr(const std::string& S1, const std::string& S2);
-Boolean AnsiSameText(const std::string& S1, const std::string& S2);
+VYR_API std::string AnsiUpperCase(const std::string& S);
+VYR_API std::string AnsiLowerCase(const std::string& S);
+VYR_API Integer AnsiCompareStr(const std::string& S1, const std::string& S2);
+VYR_API Integer AnsiCompareText(const std::string& S1, const std::string& S2);
+VYR_API Boolean AnsiSameStr(const std::string& S1, const std::string& S2);
+VYR_API Boolean AnsiSameText(const std::string& S1, const std::string& S2);
 
 // Zero-terminated forms; the L forms compare at most MaxLen characters. A null pointer counts
 // as an empty string.
-Integer AnsiStrComp(const char* S1, const char* S2);
-Integer AnsiStrIComp(const char* S1, const char* S2);
-Integer AnsiStrLComp(const char* S1, const char* S2, Cardinal MaxLen);
-Integer AnsiStrLIComp(const char* S1, const char* S2, Cardinal MaxLen);
+VYR_API Integer AnsiStrComp(const char* S1, const char* S2);
+VYR_API Integer AnsiStrIComp(const char* S1, const char* S2);
+VYR_API Integer AnsiStrLComp(const char* S1, const char* S2, Cardinal MaxLen);
+VYR_API Integer AnsiStrLIComp(const char* S1, const char* S2, Cardinal MaxLen);
 
 // Conversion between the ANSI code page and the OEM code page, byte for byte (the length never
 // changes). On Windows these are the system's conversions for its own code pages; elsewhere
 // the ANSI code page is Windows-1252 and the OEM code page is 850. Characters without a
 // counterpart get a look-alike (see docs/strings-functions.md).
 // (Named so as not to clash with the AnsiToOem/OemToAnsi macros of <windows.h>.)
-std::string AnsiTextToOem(const std::string& S);
-std::string OemTextToAnsi(const std::string& S);
+VYR_API std::string AnsiTextToOem(const std::string& S);
+VYR_API std::string OemTextToAnsi(const std::string& S);
 
 }  // namespace vyr

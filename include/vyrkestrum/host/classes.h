@@ -1,15 +1,17 @@
 // The object model of the host layer: TObject, TPersistent and TComponent.
+// Docs: docs/foundation-object-model.md
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/sysutils.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
 
-class TObject {
+class VYR_API TObject {
  public:
   TObject() = default;
   TObject(const TObject&) = delete;
@@ -22,7 +24,7 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-class TPersistent : public TObject {
+class VYR_API TPersistent : public TObject {
  public:
   // Copies Source into this object; the base form hands over to Source's AssignTo.
   // A null Source raises EConvertError "Cannot assign a nil to a <this class>".
@@ -33,7 +35,7 @@ class TPersistent : public TObject {
   virtual void AssignTo(TPersistent* Dest) const;
 };
 
-class TComponent : public TPersistent {
+class VYR_API TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;

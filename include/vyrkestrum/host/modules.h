@@ -3,7 +3,9 @@
 // The runtime library starts all modules in TVyrModule order when it is loaded and ends them
 // in reverse order when it is unloaded. A second client (the designer plug-in) may start and
 // end modules again: only the first start and the last end run a module's step.
+// Docs: docs/platforms.md
 #pragma once
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
@@ -22,21 +24,21 @@ enum TVyrModule {
 constexpr Integer VyrModuleCount = 9;
 
 // "VYR_univconst", "VYR_vyrbase", ...
-const char* ModuleName(TVyrModule Module);
+VYR_API const char* ModuleName(TVyrModule Module);
 
-void StartModule(TVyrModule Module);
-void EndModule(TVyrModule Module);
+VYR_API void StartModule(TVyrModule Module);
+VYR_API void EndModule(TVyrModule Module);
 // Starts every module in order; ends every module in reverse order.
-void StartAllModules();
-void EndAllModules();
+VYR_API void StartAllModules();
+VYR_API void EndAllModules();
 // How many starts are not yet matched by an end.
-Integer ModuleStartCount(TVyrModule Module);
+VYR_API Integer ModuleStartCount(TVyrModule Module);
 
 // Observer of the steps that really run (first start, last end); for diagnostics and tests.
 using TModuleStepProc = void (*)(TVyrModule Module, bool Starting);
-void SetModuleStepObserver(TModuleStepProc Proc);
+VYR_API void SetModuleStepObserver(TModuleStepProc Proc);
 
 // The modules whose start step has run since the library was loaded, in order.
-Integer ModuleStartLog(TVyrModule* Out, Integer MaxCount);
+VYR_API Integer ModuleStartLog(TVyrModule* Out, Integer MaxCount);
 
 }  // namespace vyr

@@ -1,10 +1,12 @@
 // Byte streams of the host layer: TStream and its file, memory and string descendants.
+// Docs: docs/host.md
 #pragma once
 #include <cstddef>
 #include <memory>
 #include <string>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 
 namespace vyr {
 
@@ -28,7 +30,7 @@ constexpr Word fmShareDenyNone = 0x0040;
 
 // A sequence of bytes with a position. Positions are 0-based byte offsets; a seek to a negative
 // position stops at 0, a seek beyond the end is allowed (a later write fills the gap with zeros).
-class TStream : public TObject {
+class VYR_API TStream : public TObject {
  public:
   // Moves at most Count bytes; returns how many moved (0 for Count <= 0).
   virtual Integer Read(void* Buffer, Integer Count) = 0;
@@ -55,7 +57,7 @@ class TStream : public TObject {
 // internal buffer, so byte-at-a-time access is cheap; Seek, Size and SetSize see buffered data.
 // The buffer reaches the file when the stream seeks elsewhere, reads after writing, changes
 // size, calls FlushBuffer or is destroyed.
-class TFileStream : public TStream {
+class VYR_API TFileStream : public TStream {
  public:
   // Mode: fmCreate (create or empty, read and write access) or one of fmOpenRead, fmOpenWrite,
   // fmOpenReadWrite, each or'ed with one fmShareXXX mode. Failure raises EFOpenError
@@ -93,7 +95,7 @@ class TFileStream : public TStream {
 };
 
 // A stream held in memory.
-class TMemoryStream : public TStream {
+class VYR_API TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
 
@@ -124,7 +126,7 @@ class TMemoryStream : public TStream {
 };
 
 // A memory stream built from and read back as a string.
-class TStringStream : public TMemoryStream {
+class VYR_API TStringStream : public TMemoryStream {
  public:
   explicit TStringStream(const std::string& AString = std::string());
 

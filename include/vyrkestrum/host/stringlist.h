@@ -1,21 +1,23 @@
 // String lists of the host layer: the abstract TStrings and the list TStringList.
 // Indexes are 0-based, as in the classic list classes.
+// Docs: docs/host.md
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 
 namespace vyr {
 
 // An index outside the list: "List index out of bounds (<index>)".
-class EStringListError : public Exception {
+class VYR_API EStringListError : public Exception {
   using Exception::Exception;
 };
 
-class TStrings : public TPersistent {
+class VYR_API TStrings : public TPersistent {
  public:
   virtual Integer Count() const = 0;
   // The string at Index; an index outside 0 .. Count - 1 raises EStringListError.
@@ -57,7 +59,7 @@ class TStringList;
 // Compares the strings at Index1 and Index2: < 0, 0 or > 0.
 using TStringListSortCompare = std::function<Integer(TStringList& List, Integer Index1, Integer Index2)>;
 
-class TStringList : public TStrings {
+class VYR_API TStringList : public TStrings {
  public:
   TStringList() = default;
 

@@ -1,14 +1,16 @@
 // Exceptions of the host run-time layer.
+// Docs: docs/foundation-object-model.md
 #pragma once
 #include <exception>
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
 
 // Root of every exception the library raises: a message text, nothing more.
-class Exception : public std::exception {
+class VYR_API Exception : public std::exception {
  public:
   explicit Exception(std::string Msg) : FMessage(std::move(Msg)) {}
   const std::string& Message() const noexcept { return FMessage; }
@@ -18,38 +20,38 @@ class Exception : public std::exception {
   std::string FMessage;
 };
 
-class EConvertError : public Exception {
+class VYR_API EConvertError : public Exception {
   using Exception::Exception;
 };
-class EVariantError : public Exception {
+class VYR_API EVariantError : public Exception {
   using Exception::Exception;
 };
-class EOutOfMemory : public Exception {
+class VYR_API EOutOfMemory : public Exception {
   using Exception::Exception;
 };
-class ERegistryException : public Exception {
+class VYR_API ERegistryException : public Exception {
   using Exception::Exception;
 };
 
 // Stream errors.
-class EStreamError : public Exception {
+class VYR_API EStreamError : public Exception {
   using Exception::Exception;
 };
-class EFOpenError : public EStreamError {
+class VYR_API EFOpenError : public EStreamError {
   using EStreamError::EStreamError;
 };
-class EFCreateError : public EStreamError {
+class VYR_API EFCreateError : public EStreamError {
   using EStreamError::EStreamError;
 };
-class EReadError : public EStreamError {
+class VYR_API EReadError : public EStreamError {
   using EStreamError::EStreamError;
 };
-class EWriteError : public EStreamError {
+class VYR_API EWriteError : public EStreamError {
   using EStreamError::EStreamError;
 };
 
 // Input/output error of the text-file layer, carrying the error code.
-class EInOutError : public Exception {
+class VYR_API EInOutError : public Exception {
  public:
   EInOutError(std::string Msg, Integer Code) : Exception(std::move(Msg)), ErrorCode(Code) {}
   Integer ErrorCode;

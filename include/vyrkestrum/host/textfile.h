@@ -10,11 +10,13 @@
 // a last line without line end is a line too. Character reads return the bytes as they are
 // (CR and LF included). Writing is buffered; the data reaches the file at Flush and CloseFile,
 // and at the latest when the TextFile is destroyed.
+// Docs: docs/host.md
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/sysutils.h"
 #include "vyrkestrum/host/types.h"
 
@@ -33,7 +35,7 @@ void SaveTextFile(const std::string& FileName, const std::function<void(TextFile
 // The character Read(F, Char&) delivers at the end of the file.
 constexpr Char TextFileEofChar = '\x1A';
 
-class TextFile {
+class VYR_API TextFile {
  public:
   TextFile();
   // Closes the file if open, writing what is buffered; a failure here cannot be reported, so
@@ -51,22 +53,22 @@ class TextFile {
  private:
   enum TMode { fmUnassigned, fmClosed, fmInput, fmOutput };
 
-  friend void AssignFile(TextFile& F, const std::string& FileName);
-  friend void Reset(TextFile& F);
-  friend void Rewrite(TextFile& F);
-  friend void Append(TextFile& F);
-  friend void CloseFile(TextFile& F);
-  friend void Erase(TextFile& F);
-  friend void Flush(TextFile& F);
-  friend Boolean Eof(TextFile& F);
-  friend void ReadLn(TextFile& F, std::string& Line);
-  friend void ReadLn(TextFile& F);
-  friend void Read(TextFile& F, Char& C);
-  friend void Read(TextFile& F, Integer& I);
-  friend void Write(TextFile& F, const std::string& S);
-  friend void Write(TextFile& F, Char C);
-  friend void WriteLn(TextFile& F, const std::string& S);
-  friend void WriteLn(TextFile& F);
+  friend VYR_API void AssignFile(TextFile& F, const std::string& FileName);
+  friend VYR_API void Reset(TextFile& F);
+  friend VYR_API void Rewrite(TextFile& F);
+  friend VYR_API void Append(TextFile& F);
+  friend VYR_API void CloseFile(TextFile& F);
+  friend VYR_API void Erase(TextFile& F);
+  friend VYR_API void Flush(TextFile& F);
+  friend VYR_API Boolean Eof(TextFile& F);
+  friend VYR_API void ReadLn(TextFile& F, std::string& Line);
+  friend VYR_API void ReadLn(TextFile& F);
+  friend VYR_API void Read(TextFile& F, Char& C);
+  friend VYR_API void Read(TextFile& F, Integer& I);
+  friend VYR_API void Write(TextFile& F, const std::string& S);
+  friend VYR_API void Write(TextFile& F, Char C);
+  friend VYR_API void WriteLn(TextFile& F, const std::string& S);
+  friend VYR_API void WriteLn(TextFile& F);
   friend void detail::SaveTextFile(const std::string& FileName, const std::function<void(TextFile&)>& Write);
 
   void Open(TMode Mode, bool Create, bool AtEnd);
@@ -88,37 +90,37 @@ class TextFile {
 };
 
 // Gives F a name; an open F is closed first (its buffered output is written).
-void AssignFile(TextFile& F, const std::string& FileName);
+VYR_API void AssignFile(TextFile& F, const std::string& FileName);
 // Opens the existing file for reading from its start (an open F is closed first).
-void Reset(TextFile& F);
+VYR_API void Reset(TextFile& F);
 // Creates the file, or empties an existing one, for writing.
-void Rewrite(TextFile& F);
+VYR_API void Rewrite(TextFile& F);
 // Opens the existing file for writing at its end.
-void Append(TextFile& F);
+VYR_API void Append(TextFile& F);
 // Writes what is buffered and closes the file; the handle is released even when writing fails.
-void CloseFile(TextFile& F);
+VYR_API void CloseFile(TextFile& F);
 // Deletes the assigned file (an open F is closed first).
-void Erase(TextFile& F);
+VYR_API void Erase(TextFile& F);
 // Writes what is buffered to the file.
-void Flush(TextFile& F);
+VYR_API void Flush(TextFile& F);
 
 // True when no byte remains to be read.
-Boolean Eof(TextFile& F);
+VYR_API Boolean Eof(TextFile& F);
 // Reads the rest of the current line into Line and moves past its line end; "" at the end.
-void ReadLn(TextFile& F, std::string& Line);
+VYR_API void ReadLn(TextFile& F, std::string& Line);
 // Skips the rest of the current line and its line end.
-void ReadLn(TextFile& F);
+VYR_API void ReadLn(TextFile& F);
 // Reads one byte; at the end of the file C becomes TextFileEofChar.
-void Read(TextFile& F, Char& C);
+VYR_API void Read(TextFile& F, Char& C);
 // Skips blanks, tabs, line ends and other control characters, then reads a decimal integer
 // (optional sign; "$" or "0x" for hexadecimal) up to the next such character, which stays
 // unread. At the end of the file I becomes 0. Text that is no Integer raises EInOutError 106.
-void Read(TextFile& F, Integer& I);
+VYR_API void Read(TextFile& F, Integer& I);
 
-void Write(TextFile& F, const std::string& S);
-void Write(TextFile& F, Char C);
+VYR_API void Write(TextFile& F, const std::string& S);
+VYR_API void Write(TextFile& F, Char C);
 // Writes S, then CR LF.
-void WriteLn(TextFile& F, const std::string& S);
-void WriteLn(TextFile& F);
+VYR_API void WriteLn(TextFile& F, const std::string& S);
+VYR_API void WriteLn(TextFile& F);
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 // Scalar type names shared by the whole library and its users.
+// Docs: docs/foundation.md
 #pragma once
 #include <cstdint>
 #include <string>

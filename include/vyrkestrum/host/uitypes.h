@@ -1,11 +1,13 @@
 // Small value types of the host's user-interface layer: a point, horizontal text alignment and
 // the font styles.
+// Docs: docs/foundation.md
 #pragma once
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
 
-struct TPoint {
+struct VYR_API TPoint {
   Integer X = 0;
   Integer Y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/sysutils.h"
 #include "vyrkestrum/host/types.h"
 
@@ -44,7 +45,7 @@ constexpr TVarType varTypeMask = 0x0FFF;
 constexpr TVarType varArray = 0x2000;
 
 // 64-bit fixed-point money value with four decimals, kept as the amount times 10000.
-class Currency {
+class VYR_API Currency {
  public:
   constexpr Currency() = default;
   // The amount rounded to four decimals (half to even); EConvertError when it does not fit.
@@ -66,7 +67,7 @@ namespace detail {
 struct VariantArrayData;
 }
 
-class Variant {
+class VYR_API Variant {
  public:
   class ElementRef;
 
@@ -124,7 +125,7 @@ class Variant {
   // Equal type family and value: numbers compare by value across their types, a string
   // equals a number when it converts to that number, Null equals only Null and Empty only
   // Empty, arrays compare bounds and elements.
-  friend bool operator==(const Variant& A, const Variant& B);
+  friend VYR_API bool operator==(const Variant& A, const Variant& B);
 
  private:
   friend struct VariantAccess;
@@ -150,7 +151,7 @@ class Variant {
 // A writable element of a variant array, as handed out by Variant::operator[]. It reads as
 // the element itself and converts what is assigned to the array's element type. It refers
 // into the array, so it is valid only as long as the array is not changed in shape or freed.
-class Variant::ElementRef {
+class VYR_API Variant::ElementRef {
  public:
   operator const Variant&() const noexcept { return *FElement; }
   const Variant& Value() const noexcept { return *FElement; }
@@ -170,40 +171,40 @@ class Variant::ElementRef {
   TVarType FElementType;
 };
 
-Variant Null();
-Variant Unassigned();
+VYR_API Variant Null();
+VYR_API Variant Unassigned();
 
-TVarType VarType(const Variant& V);
-bool VarIsNull(const Variant& V);
-bool VarIsEmpty(const Variant& V);
-bool VarIsArray(const Variant& V);
+VYR_API TVarType VarType(const Variant& V);
+VYR_API bool VarIsNull(const Variant& V);
+VYR_API bool VarIsEmpty(const Variant& V);
+VYR_API bool VarIsArray(const Variant& V);
 // "Integer", "String", "Array Variant", ...: the names used in conversion messages.
-std::string VarTypeAsText(TVarType VType);
+VYR_API std::string VarTypeAsText(TVarType VType);
 // The string form of V; Null gives the empty string.
-std::string VarToStr(const Variant& V);
+VYR_API std::string VarToStr(const Variant& V);
 // V converted to the scalar type VType (varOleStr, varDate and varCurrency included).
-Variant VarAsType(const Variant& V, TVarType VType);
+VYR_API Variant VarAsType(const Variant& V, TVarType VType);
 // A varDate variant (TDateTime is a Double: the plain constructor would give varDouble).
-Variant VarFromDateTime(Double DateTime);
+VYR_API Variant VarFromDateTime(Double DateTime);
 
 // Creates an array with one (Low, High) pair of bounds per dimension, e.g. {0, 13} or
 // {1, 3, 0, 4}; High may be Low - 1 for an empty dimension. The elements start as Empty in a
 // varVariant array and as zero, "" or False otherwise. EVariantError "Unable to create
 // variant array" for an odd or empty bounds list, High < Low - 1, too many elements, or an
 // element type that cannot make an array.
-Variant VarArrayCreate(const std::vector<Integer>& Bounds, TVarType ElementType);
-Variant VarArrayCreate(Integer Low, Integer High, TVarType ElementType);
+VYR_API Variant VarArrayCreate(const std::vector<Integer>& Bounds, TVarType ElementType);
+VYR_API Variant VarArrayCreate(Integer Low, Integer High, TVarType ElementType);
 // A one-dimensional varVariant array with bounds 0 .. size - 1 holding copies of Values.
-Variant VarArrayOf(const std::vector<Variant>& Values);
+VYR_API Variant VarArrayOf(const std::vector<Variant>& Values);
 // 0 for a scalar.
-Integer VarArrayDimCount(const Variant& V);
+VYR_API Integer VarArrayDimCount(const Variant& V);
 // Bounds of dimension Dim (1-based); EVariantError for a scalar or a dimension out of range.
-Integer VarArrayLowBound(const Variant& V, Integer Dim);
-Integer VarArrayHighBound(const Variant& V, Integer Dim);
-Variant VarArrayGet(const Variant& A, const std::vector<Integer>& Indices);
-void VarArrayPut(Variant& A, const Variant& Value, const std::vector<Integer>& Indices);
+VYR_API Integer VarArrayLowBound(const Variant& V, Integer Dim);
+VYR_API Integer VarArrayHighBound(const Variant& V, Integer Dim);
+VYR_API Variant VarArrayGet(const Variant& A, const std::vector<Integer>& Indices);
+VYR_API void VarArrayPut(Variant& A, const Variant& Value, const std::vector<Integer>& Indices);
 
 // Type and value, for diagnostics ("Integer 5", "String \"x\"", "Array Variant[0,2]").
-std::ostream& operator<<(std::ostream& Out, const Variant& V);
+VYR_API std::ostream& operator<<(std::ostream& Out, const Variant& V);
 
 }  // namespace vyr

@@ -1,13 +1,15 @@
 // A file stream for files that mix text and binary data (a text header before binary records,
 // numbers written as text between other material).
+// Docs: docs/streams.md
 #pragma once
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 
 namespace vyr {
 
-class TMixedFStream : public TFileStream {
+class VYR_API TMixedFStream : public TFileStream {
  public:
   // Opens or creates the file exactly as TFileStream does (EFOpenError / EFCreateError).
   TMixedFStream(const std::string& FileName, Word Mode);

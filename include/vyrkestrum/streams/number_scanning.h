@@ -1,7 +1,9 @@
 // Numbers written as text, scanned from any TStream. Both scanners read from the current position
 // and never move the stream back: the character that ends a number is taken too. Neither raises
 // an error; a text that is no number gives 0.
+// Docs: docs/streams.md
 #pragma once
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 
 namespace vyr {
@@ -9,7 +11,7 @@ namespace vyr {
 // Skips blanks, CR and LF (not TAB), takes one '-' or '+', then decimal digits up to the first
 // other character, which is taken too. No digits give 0; values beyond the Integer range wrap
 // around (modulo 2^32).
-Integer ScanStreamDecimal(TStream& Stream);
+VYR_API Integer ScanStreamDecimal(TStream& Stream);
 
 // Scans a real: leading blanks (TAB, CR, LF, space), an optional sign, digits with an optional
 // decimal separator on either side of them (".5", "5."), and, when ExpAllowed, an exponent
@@ -17,6 +19,6 @@ Integer ScanStreamDecimal(TStream& Stream);
 // 2 ",", 3 either, any other value none. A second separator, a sign or separator directly after
 // the sign, or an exponent letter without digits fails the scan (0). Exponent digits beyond a
 // magnitude of 4200 are ignored; the value is clamped to +-uc_MaxDouble.
-Double ScanStreamFPNum(TStream& Stream, Boolean ExpAllowed, Integer SepMode);
+VYR_API Double ScanStreamFPNum(TStream& Stream, Boolean ExpAllowed, Integer SepMode);
 
 }  // namespace vyr

@@ -1,8 +1,10 @@
 // Search and replace between two memory streams.
+// Docs: docs/streams.md
 #pragma once
 #include <functional>
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 
 namespace vyr {
@@ -21,7 +23,7 @@ using TSearchReplaceCallback = std::function<void(const std::string& Found, std:
 // Source is read whole, from its beginning, and keeps its position; Target is emptied, receives
 // the result and is left at position 0. Source and Target may be the same stream. Returns the
 // number of occurrences replaced; an empty StartMark replaces nothing.
-Integer SearchAndReplace(TMemoryStream& Source, TMemoryStream& Target, const std::string& StartMark,
+VYR_API Integer SearchAndReplace(TMemoryStream& Source, TMemoryStream& Target, const std::string& StartMark,
                          const std::string& EndMark, Boolean IgnoreCase, Integer FromPos, Integer MaxCount,
                          const std::string& Replacement, const TSearchReplaceCallback& OnFound);
 

@@ -2,9 +2,11 @@
 // the number of lines. Each reads from the stream's current position and leaves the stream just
 // after the last byte it took, unless said otherwise. A read that delivers no byte is the end
 // of the stream; none of these raises an error of its own.
+// Docs: docs/streams.md
 #pragma once
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 
 namespace vyr {
@@ -18,25 +20,25 @@ namespace vyr {
 // trailing CR/LF characters are removed (so mode 0 on "abc" CR LF gives "abc"); when the stream
 // ended first, the bytes read are returned untouched and Eos becomes true (else false).
 // Mode 2 ends a CR LF line at the CR, so the next call returns an empty line.
-std::string ReadLnStream(TStream& Stream, Boolean& Eos, Integer Mode);
+VYR_API std::string ReadLnStream(TStream& Stream, Boolean& Eos, Integer Mode);
 
 // Reads until the byte B has been read: true, just after it; false at the end of the stream.
-Boolean FindInStream(TStream& Stream, Byte B);
+VYR_API Boolean FindInStream(TStream& Stream, Byte B);
 
 // Everything from the position to the end, one character per byte.
-std::string StreamAsByteString(TStream& Stream);
+VYR_API std::string StreamAsByteString(TStream& Stream);
 // Everything from the position to the end as 16-bit little-endian units, one character per
 // unit (its low byte); a final odd byte is dropped.
-std::string StreamAsString(TStream& Stream);
+VYR_API std::string StreamAsString(TStream& Stream);
 
 // Reads up to and including the first occurrence of Delimiter, compared without regard to ASCII
 // letter case; the result keeps its own case. Found: Status 0 and the stream just after the
 // delimiter. Not found (or an empty delimiter): Status -1, the result is the whole rest of the
 // stream and the stream is at its end. The stream must be able to seek back, since the text
 // read ahead behind the delimiter is given back.
-std::string ReadStreamUntil(TStream& Stream, const std::string& Delimiter, Integer& Status);
+VYR_API std::string ReadStreamUntil(TStream& Stream, const std::string& Delimiter, Integer& Status);
 
 // Reads to the end and counts the LF bytes.
-Integer CountLinesInStream(TStream& Stream);
+VYR_API Integer CountLinesInStream(TStream& Stream);
 
 }  // namespace vyr

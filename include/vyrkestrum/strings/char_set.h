@@ -1,16 +1,18 @@
 // A set of 8-bit characters, and the word separators of the string functions.
+// Docs: docs/strings-functions.md
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
 
 // A set of characters (codes 0 to 255), usable in constant expressions. Membership is tested
 // with Contains(c) or Set[c].
-class TCharSet {
+class VYR_API TCharSet {
  public:
   constexpr TCharSet() = default;
   // The set of the characters of Chars (a string_view, so that code 0 can be a member).

@@ -1,12 +1,14 @@
 // TGrep: a small regular-expression matcher (literals, ".", sets, "^", "$", and "*", "+", "?"
 // on a character, a set, any character or a parenthesised literal), compiled into a fixed table
 // of tokens.
+// Docs: docs/strings-grep.md
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
@@ -29,14 +31,14 @@ enum TGrepTokenAct : Byte {
 //   text: a literal at indexes 1..n (index 0 unused), or for a set a membership table indexed by
 //         character code: '*' a member, ' ' a non-member.
 //   pos:  the subject position where the token matched in the last successful match.
-struct TGrepToken {
+struct VYR_API TGrepToken {
   TGrepTokenAct act;
   Integer kind;
   Char text[256];
   Integer pos;
 };
 
-class TGrep : public TComponent {
+class VYR_API TGrep : public TComponent {
  public:
   static constexpr Integer MaxTokens = 64;          // tokens in the table
   static constexpr Integer MaxLiteralLength = 255;  // characters of one literal or group

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
@@ -18,38 +19,38 @@ namespace vyr {
 // A negative Width fills with zeros instead of blanks, the sign moving to the front
 // (-1.5, -7, 2 gives "-001.50"). Infinities and not-a-number give "INF", "-INF", "NAN",
 // right-aligned by blanks whatever the width's sign.
-std::string strff(Extended X, Integer Width, Integer Decimals);
+VYR_API std::string strff(Extended X, Integer Width, Integer Decimals);
 
 // As strff, with a '+' before values >= 0: it takes the place of the last leading blank, or of
 // the first '0' of a zero-filled text, or else goes in front. Negative values (and not-a-number)
 // come back unchanged.
-std::string strffForcePlus(Extended X, Integer Width, Integer Decimals);
+VYR_API std::string strffForcePlus(Extended X, Integer Width, Integer Decimals);
 
 // Fixed text with Decimals decimals when Decimals is 0..8 and X is 0 or |X| lies in the band of
 // that many decimals (Decimals = 2: 0.01 <= |X| <= 999999.99), else strff(X, Width + 6, -2).
-std::string FormatData(Double X, Integer Width, Integer Decimals);
+VYR_API std::string FormatData(Double X, Integer Width, Integer Decimals);
 
 // X with SigDig significant digits in a field of Width characters, fixed where it fits and
 // exponential (strff's -2 form) otherwise; Strip removes the blanks at both ends.
-std::string SigDigStr(Double X, Integer Width, Integer SigDig);
-std::string SigDigStr(Double X, Integer Width, Integer SigDig, Boolean Strip);
+VYR_API std::string SigDigStr(Double X, Integer Width, Integer SigDig);
+VYR_API std::string SigDigStr(Double X, Integer Width, Integer SigDig, Boolean Strip);
 
 // X with SigDig (clamped to 2..16) significant digits, fixed for 0.1 < |X| < 10^(SigDig-1) and
 // exponential otherwise, without blanks; Comma turns every '.' into ','.
-std::string AutoFormatData(Double X, Integer SigDig);
-std::string AutoFormatData(Double X, Integer SigDig, Boolean Comma);
+VYR_API std::string AutoFormatData(Double X, Integer SigDig);
+VYR_API std::string AutoFormatData(Double X, Integer SigDig, Boolean Comma);
 
 // Decimal digits grouped by threes from the right with Sep between groups ("-1,234,567").
-std::string IntToStrGrouped(Int64 Value, Char Sep);
+VYR_API std::string IntToStrGrouped(Int64 Value, Char Sep);
 
 // An elapsed time (negative counts as 0) in one of six layouts, Format 0..5:
 // "01:02:05.50", "01:02:05", " 1h02", " 1h02'05\"", "01:02", " 1:02a"; other formats give "".
-std::string TimeString(Double Seconds, Byte Format);
+VYR_API std::string TimeString(Double Seconds, Byte Format);
 
 // Count copies of C, Count clamped to 1..255.
-std::string MultiChar(Char C, Integer Count);
+VYR_API std::string MultiChar(Char C, Integer Count);
 
 // S1 when B is true, else S2.
-std::string BinString(Boolean B, const std::string& S1, const std::string& S2);
+VYR_API std::string BinString(Boolean B, const std::string& S1, const std::string& S2);
 
 }  // namespace vyr

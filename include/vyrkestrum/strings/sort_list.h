@@ -1,7 +1,9 @@
 // Sorting a string list by a key that follows a trigger text in each line.
+// Docs: docs/strings-parsing.md
 #pragma once
 #include <string>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/stringlist.h"
 #include "vyrkestrum/host/types.h"
 
@@ -16,7 +18,7 @@ namespace vyr {
 // position lies outside a line (the order is then unspecified but the lines are all kept), or
 // -3 when nth is 0 (the list is not touched).
 // The sort parameters are module-wide state: do not run two sorts at the same time.
-Integer SortStringList(TStringList& list, const std::string& trigger, Integer nth, Integer offset, Boolean ignorecase,
+VYR_API Integer SortStringList(TStringList& list, const std::string& trigger, Integer nth, Integer offset, Boolean ignorecase,
                        Boolean numeric);
 
 }  // namespace vyr

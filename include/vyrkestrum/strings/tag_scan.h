@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
@@ -21,20 +22,20 @@ namespace vyr {
 // is none); pos moves past what was read. The result is the 0-based index of the tag's name in
 // names, -1 for a tag whose name is not there, and -2 when no tag is left (s1, s2 empty and pos
 // past the end of s).
-Integer ReadNextTagInString(const std::string& s, Integer& pos, const std::vector<std::string>& names, std::string& s1,
+VYR_API Integer ReadNextTagInString(const std::string& s, Integer& pos, const std::vector<std::string>& names, std::string& s1,
                             std::string& s2);
 
 // Finds the next tag from position a whose name is in names, skipping all others, without
 // reading its contents: a and b receive the positions of its "<" and ">", s1 its attribute
 // text, and flag is true for an empty-element tag. The result is the 0-based index of the name
 // in names, or -1 (a = b = 0, s1 empty, flag false) when there is none.
-Integer DetectNextTagInString(const std::string& s, Integer& a, Integer& b, const std::vector<std::string>& names,
+VYR_API Integer DetectNextTagInString(const std::string& s, Integer& a, Integer& b, const std::vector<std::string>& names,
                               std::string& s1, Boolean& flag);
 
 // Finds the first element named tag from position start: s1 receives its attribute text and s2
 // its contents (up to the first "</tag>", empty for an empty-element tag). The result is the
 // position of its "<", or 0 (s1, s2 empty) when there is none.
-Integer ScanStringForXMLTag(const std::string& s, Integer start, const std::string& tag, std::string& s1,
+VYR_API Integer ScanStringForXMLTag(const std::string& s, Integer start, const std::string& tag, std::string& s1,
                             std::string& s2);
 
 }  // namespace vyr

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the small committed seed corpus of every fuzz program: fuzz/corpus/<name>/seed-N.
+
+The seeds are texts from the test tables of each area (a date format, a matcher pattern, an XML
+table, a matrix file, ...). The programs draw their numbers (widths, modes, flags) from the end
+of the input and the texts from its front, so a seed is the text followed by a few bytes that
+pick a branch. Run it again after changing the seeds: python3 fuzz/make_seed_corpus.py
+"""
+import os
+import shutil
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Programs whose first byte selects a mode get it in front of the text.
+SEEDS = {
+    "datetime": [
+        b"yyyy-mm-dd hh:nn:ss.zzz\x40\x1f\x00\x07\x00\x0c\x00\x01",
+        b"dddd, mmmm d, yyyy \"at\" h:nn am/pm\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+        b"c ddddd tt 'quoted' mmm yy\x01\x02\x03\x04\x05\x06\x07\x08\x09",
+    ],
+    "decoders": [
+        b"\x00SGVsbG8gV29ybGQ=",
+        b"\x01TWFu\r\nTWE=\r\nTQ==",
+        b"\x02<~9jqo^BlbD-BleB1DJ+*+F(f,q/0JDI+D>J1+ED%%F)PqI+C]U=FD,B0+EM77~>",
+        b"\x06z5sdq,s8W-!!!!!",
+    ],
+    "grep": [
+        b"^a.[cb]x*.+[ed]?(fg)*\\#01$abcxxxeffgg\x01\x00\x05",
+        b"[A-Z][a-z]+ [0-9]*Hello 123\x00\x01\x00",
+        b"a*a*a*a*bxaaaaaaaab\x01\x01\x03",
+        b"A[]ab^[]\x00\x00\x00",
+    ],
+    "number_format": [
+        b"\x00\x00\x00\x00\x00\x00\xf0\x3f\x0a\x00\x00\x00\x02\x00\x00\x00\x06\x00",
+        b"\x9a\x99\x99\x99\x99\x99\xb9\xbf\xfb\xff\xff\xff\x03\x00\x00\x00\x0f\x01",
+        b"\xff\xff\xff\xff\xff\xff\xef\x7f\x28\x00\x00\x00\x14\x00\x00\x00\x01\x00",
+    ],
+    "number_text": [
+        b"-2147483648\x00",
+        b"$FFFFFFFF\x01",
+        b"  1.7976931348623157E308\x03",
+        b"4.9406564584124654e-324\x04",
+        b"0x7FFFFFFFFFFFFFFF\x02",
+        b"-123.456e-7\x07\x05\x00\x00\x00\x0a\x00\x00\x00\x08",
+    ],
+    "readers": [
+        b"123abc456\x00\x00\x00\x00\xff\x00\x00\x00\x05\x00\x00\x00\x01",
+        b"$FF00FF\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a",
+        b"clRed #00FF00 0x1F 99999999999\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00",
+    ],
+    "streams": [
+        b"\x05<?xml version=\"1.0\"?>\r\n<row id=\"1\"><cell>1.5e3</cell><cell>-42</cell></row>\r\n",
+        b"\x12line one\r\nline two\nline three\r   12,5  -7  0.25E-2\r\n",
+        b"\x23<row id='x' a=\"&amp;\"><!-- c --><cell/></row><row>",
+    ],
+    "string_array": [
+        b"\x00<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+        b"<stringarray id=\"T&amp;&quot;1&quot;\" columns=\"2\" rows=\"2\">\r\n"
+        b"  <colattribs>0 5</colattribs>\r\n"
+        b"  <row><c>k</c><c>a&lt;b</c><c/></row>\r\n"
+        b"  <row attrib=\"7\"><c/><c>&quot;x&quot; &amp; 'y'</c><c>\xe9&#9;</c></row>\r\n"
+        b"</stringarray>\r\n",
+        b"\x02<StringArray Columns=\"2\" ROWS=\"2\" id=\"x\"><!-- note --><extra a=\"1\">ignored <c>no</c></extra>"
+        b"<Row ATTRIB=\"3\">\n  <C>a&apos;&#x42;&#67;</C>\n  <c/>\n  <c>&amp</c>\n</Row><row><c/><c>\xe9</c><c>  "
+        b"</c></row></STRINGARRAY>",
+        b"\x01\x03\x02\x05\x01\x07\x04\x00\x09\x02\x03\x01\x08\x06\x05\x04\x03\x02\x01\x00abc",
+    ],
+    "string_functions": [
+        b"\x00abcabcab\x00bc\x00\x02\x01\x03",
+        b"\x01Hello World\x00o\x000\x01",
+        b"\x02a\\x41\\t\\\\b:+-c\x00\x00",
+        b"\x03 Mixed 123 \xe4\xf6\xfc\xdf text\x04",
+        b"\x04  padded  \x10\x05\x02",
+    ],
+    "tables": [
+        b"\x00#featdef 1 1\r\n1 fplFeatNum 7\r\n1 fplFeatName Weight\r\n1 fplFeatKind fkInteger\r\n"
+        b"1 fplComment \r\n1 fplPresets \r\n1 fplSorted FALSE\r\n#featvals 1 2\r\n1 1 12\r\n#featend\r\n",
+        b"\x01<assocarray id=\"\">\r\n<entry key=\"a\" type=\"integer\">1</entry>\r\n"
+        b"<entry key=\"h\" type=\"currency\">1.23456</entry>\r\n"
+        b"<entry key=\"f\" type=\"array\" elemtype=\"integer\" bounds=\"0 1\"><v1 type=\"integer\">1</v1></entry>\r\n"
+        b"<note/><entry key=\"i\" type=\"string\">x&unknown;&#300;&#x41;</entry>\r\n</assocarray>\r\n",
+        b"\x02  -12.5e3 kg",
+        b"\x00#FEATDEF 0 1\n#FeatVals 0 4\n",
+    ],
+    "text_input": [
+        b"\x00\x00RLRLrcRiEline one\r\nline two\n\r\nlast\x1a",
+        b"\x01\x01WSwPsRTline\r\n  42 -7 $1F 0x10 x\r\n\x01\x00",
+        b"\x03\x00SsTRw\xffseven\r\neight\n",
+    ],
+    "variant": [
+        b"\x01123\x00",
+        b"\x01-1.5E300\x01\x02",
+        b"\x01true\x03",
+        b"\x00\x02\x00\x00\x00\x05\x00\x00\x00\x0c\x00\x01\x00\x03",
+    ],
+}
+
+
+def main():
+    corpus = os.path.join(HERE, "corpus")
+    for name, seeds in SEEDS.items():
+        folder = os.path.join(corpus, name)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        for number, seed in enumerate(seeds, 1):
+            with open(os.path.join(folder, f"seed-{number}"), "wb") as f:
+                f.write(seed)
+
+
+if __name__ == "__main__":
+    main()
