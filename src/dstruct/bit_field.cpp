@@ -32,7 +32,7 @@ std::uint64_t LoadWord(const Byte* P, std::size_t Count) {
 }
 
 // The position of the (r + 1)-th set bit of X, which has more than r set bits.
-int NthSetBit(std::uint64_t X, Integer r) {
+int NthSetBit(std::uint64_t X, Int64 r) {
   for (; r > 0; --r) X &= X - 1;
   return std::countr_zero(X);
 }
@@ -104,8 +104,8 @@ void TBitFld::ForEachWord(Boolean value, F Visit) const {
   }
 }
 
-Integer TBitFld::CountBits(Boolean value) const {
-  Integer n = 0;
+Int64 TBitFld::CountBits(Boolean value) const {
+  Int64 n = 0;
   ForEachWord(value, [&](Integer, std::uint64_t x) {
     n += std::popcount(x);
     return true;
@@ -113,7 +113,8 @@ Integer TBitFld::CountBits(Boolean value) const {
   return n;
 }
 
-Integer TBitFld::CountTrueBits() const { return CountBits(true); }
+// A field of 2^31 bits could hold one set bit more than an Integer counts.
+Integer TBitFld::CountTrueBits() const { return static_cast<Integer>(std::min<Int64>(CountBits(true), 0x7FFFFFFF)); }
 
 Integer TBitFld::FirstTrueBit() const {
   Integer first = -1;
@@ -125,9 +126,9 @@ Integer TBitFld::FirstTrueBit() const {
 }
 
 Integer TBitFld::SelectRandomBit(Boolean value) const {
-  const Integer n = CountBits(value);
+  const Int64 n = CountBits(value);
   if (n == 0) return -1;
-  Integer r = Random(n);
+  Int64 r = Random(static_cast<Integer>(std::min<Int64>(n, 0x7FFFFFFF)));
   Integer chosen = -1;
   ForEachWord(value, [&](Integer base, std::uint64_t x) {
     const int count = std::popcount(x);

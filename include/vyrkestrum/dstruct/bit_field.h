@@ -86,7 +86,7 @@ class VYR_API TBitFld : public TComponent {
   // Bytes 0 .. Size div 8: the bits and the spare bits of the last used byte.
   std::size_t UsedBytes() const { return static_cast<std::size_t>(FSize / 8 + 1); }
   // Bits 0 .. Size that equal value, counted in whole words.
-  Integer CountBits(Boolean value) const;
+  Int64 CountBits(Boolean value) const;
   // Calls Visit(word base index, word) for each 64-bit word of matching bits, in ascending order,
   // spare bits masked off; stops when Visit returns false.
   template <class F>
