@@ -1,0 +1,59 @@
+// TFifo: a ring buffer of bytes for handing data from a producer to a consumer in one thread.
+// It holds at most Size - 1 bytes: one slot stays free to tell a full buffer from an empty one.
+// Usage: docs/dstruct-containers.md.
+#pragma once
+#include "vyrkestrum/foundation/types.h"
+#include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
+#include "vyrkestrum/host/types.h"
+
+namespace vyr {
+
+class VYR_API TFifo : public TComponent {
+ public:
+  // Size 256, empty. EVYRDStructError (component message form) "FIFO structure too large" when
+  // the buffer cannot be had.
+  explicit TFifo(TComponent* AOwner = nullptr);
+
+  Integer Size() const { return FSize; }
+  // Ignored for n <= 0 or n = Size. Otherwise the buffer gets n bytes and keeps the stored bytes
+  // in order, as many of the oldest as fit in n - 1. Out of memory: EVYRDStructError "FIFO
+  // structure too large", unchanged.
+  void SetSize(Integer n);
+
+  // Stores b behind the newest byte; False (nothing stored) when the FIFO is full.
+  Boolean PutByte(Byte b) {
+    const Integer next = FIn + 1 == FSize ? 0 : FIn + 1;
+    if (next == FOut) return false;
+    FBuffer[static_cast<std::size_t>(FIn)] = b;
+    FIn = next;
+    return true;
+  }
+  // Always stores b; when the FIFO was full the oldest byte is dropped first and the result is
+  // True (a byte was lost), otherwise False.
+  Boolean ForceByte(Byte b);
+  // Puts b in front of the oldest byte, so that it is read next; True. On a full FIFO b is
+  // refused and the result is False.
+  Boolean LoadBack(Byte b);
+  // The oldest byte into b and out of the FIFO; False (b unchanged) when empty.
+  Boolean GetByte(Byte& b) {
+    if (FIn == FOut) return false;
+    b = FBuffer[static_cast<std::size_t>(FOut)];
+    FOut = FOut + 1 == FSize ? 0 : FOut + 1;
+    return true;
+  }
+  // The byte offset places after the oldest one (0: the oldest), left in the FIFO; False (b
+  // unchanged) unless 0 <= offset < CountBytes().
+  Boolean SenseByte(Integer offset, Byte& b) const;
+  Integer CountBytes() const { return FIn >= FOut ? FIn - FOut : FIn - FOut + FSize; }
+  // Empty.
+  void Clear() { FIn = FOut = 0; }
+
+ private:
+  Integer FSize = 0;
+  TBytes FBuffer;
+  Integer FIn = 0;   // where the next byte is written
+  Integer FOut = 0;  // where the next byte is read; FIn = FOut: empty
+};
+
+}  // namespace vyr

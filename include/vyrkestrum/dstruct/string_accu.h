@@ -1,0 +1,44 @@
+// TStringAccu: counts how often each distinct text was added, keeping the texts in the order of
+// their first addition. A hash index finds a text in constant time, so a million additions cost
+// linear time. Usage: docs/dstruct-containers.md.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/export.h"
+#include "vyrkestrum/host/types.h"
+
+namespace vyr {
+
+namespace detail {
+class KeyIndex;
+}
+
+class VYR_API TStringAccu : public TComponent {
+ public:
+  // No texts. EVYRDStructError (component message form) "not enough memory on heap" when the
+  // storage cannot be set up.
+  explicit TStringAccu(TComponent* AOwner = nullptr);
+  ~TStringAccu() override;
+
+  Integer NumStrings() const { return static_cast<Integer>(FTexts.size()); }
+  // Counts s once more when it is already held (compared byte by byte, case-sensitive),
+  // otherwise appends it with count 1. Out of memory: EVYRDStructError "not enough memory on
+  // heap", and the accumulator is unchanged.
+  void Add(const std::string& s);
+  // The i-th distinct text (1-based, order of first addition); "" outside 1 .. NumStrings.
+  std::string GetString(Integer i) const;
+  // How often the i-th text was added; 0 outside 1 .. NumStrings.
+  Integer GetCount(Integer i) const;
+  // No texts, no counts.
+  void Clear();
+
+ private:
+  std::vector<std::string> FTexts;
+  std::vector<Integer> FCounts;
+  std::unique_ptr<detail::KeyIndex> FIndex;
+};
+
+}  // namespace vyr
