@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
   ccache zlib1g-dev libssl-dev libboost-dev libre2-dev libisal-dev x11-common
+  libglib2.0-bin gvfs dbus
 )
 missing=()
 for p in "${packages[@]}"; do

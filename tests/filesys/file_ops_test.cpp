@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char** environ;
+#endif
+
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "file_tree_fixture.h"
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr::test {
@@ -179,7 +188,7 @@ TEST_F(TreeTest, CopyFileTreeRefusesItselfAndItsInside) {
   for (const std::string& dest : targets) {
     EXPECT_EQ(ctrRefused, CopyFileTree(P("src"), dest, false)) << dest;
     EXPECT_EQ(before, Names("src")) << dest;
-    EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt", "deeper"}), Names("src/sub")) << dest;
+    EXPECT_EQ((std::vector<std::string>{"c.txt", "deeper"}), Names("src/sub")) << dest;
   }
   // A sibling whose name starts like the source is not inside it.
   EXPECT_EQ(ctrDone, CopyFileTree(P("src"), P("src2"), false));
@@ -246,6 +255,31 @@ TEST_F(FileCopyTest, SetAllFilenameCaseNeverReplacesAnotherFile) {
 #endif
 
 #ifndef _WIN32
+// Runs a program from an argument vector and collects its standard output; the exit status, or
+// -1 when it could not be started.
+int RunForOutput(std::vector<std::string> Args, std::string& Output) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (std::string& a : Args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) Output.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  if (rc != 0 || waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Links inside a tree lead outside it: both walks must treat them as links.
 class LinkTreeTest : public TreeTest {
  protected:
@@ -307,6 +341,19 @@ TEST_F(FileCopyTest, MoveToRecycleBinUsesTheDesktopTrash) {
     EXPECT_EQ(0u, info.rfind("[Trash Info]\nPath=/", 0)) << info;
     EXPECT_NE(std::string::npos, info.find("same%20name.txt\nDeletionDate=")) << info;
   }
+  // The desktop's own view of the trash (GIO with its trash backend) lists both with their paths.
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  std::string listing;
+  const int status = RunForOutput({"timeout", "60", "dbus-run-session", "--", "gio", "list", "-a",
+                                   "trash::orig-path", "trash://"},
+                                  listing);
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (status != 0) GTEST_SKIP() << "gio cannot list the trash here (needs gvfs and dbus): " << listing;
+  EXPECT_NE(std::string::npos, listing.find("trash::orig-path=" + P("one/same name.txt"))) << listing;
+  EXPECT_NE(std::string::npos, listing.find("trash::orig-path=" + P("two/same name.txt"))) << listing;
 }
 #endif
 

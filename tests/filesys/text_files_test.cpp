@@ -76,7 +76,7 @@ TEST_F(TextFilesTest, CountLinesBothFormsAgree) {
   boundary[(1 << 20) - 1] = '\r';
   const std::vector<std::pair<std::string, Integer>> cases = {
       {"", 0},          {"a", 1},       {"a\n", 1},           {"a\r\nb", 2},       {"a\rb\r", 2},
-      {"\r\r\n\n", 3},  {"\n", 1},      {boundary + "\n", 2}, {boundary + "y", 2}, {boundary, 2},
+      {"\r\r\n\n", 3},  {"\n", 1},      {boundary + "\n", 1}, {boundary + "y", 2}, {boundary, 1},
   };
   for (const auto& [text, lines] : cases) {
     File("t.txt", text);
@@ -102,7 +102,7 @@ TEST_F(TextFilesTest, CountLinesBothFormsAgree) {
 TEST_F(TextFilesTest, ReadStringFromTextFile) {
   File("s.txt", "x [START] a\r\nb\r\nc [end] d\r\nafter\r\n");
   EXPECT_EQ(" a\r\nb\r\nc \r\n", ReadStringFromTextFile(P("s.txt"), "[start]", "[end]"));
-  EXPECT_EQ("x [START] a\r\nb\r\nc ", ReadStringFromTextFile(P("s.txt"), "", "[END]").substr(0, 19));
+  EXPECT_EQ("x [START] a\r\nb\r\nc \r\n", ReadStringFromTextFile(P("s.txt"), "", "[END]"));
   EXPECT_EQ("", ReadStringFromTextFile(P("s.txt"), "[none]", ""));
   EXPECT_EQ("", ReadStringFromTextFile(P("missing"), "", ""));
 }
