@@ -2,6 +2,7 @@
 #include "vyrkestrum/filesys/dir_listing.h"
 
 #include <limits>
+#include <vector>
 
 #include "filesys/dir_paths.h"
 #include "filesys/scratch_target.h"
@@ -23,7 +24,9 @@ bool FindPlainFile(const std::string& Mask, std::string& Name) {
   return true;
 }
 
-// The one traversal behind ScanFilesToStrList and CountFiles: OnFile hears every file.
+// The one traversal behind ScanFilesToStrList and CountFiles: OnFile hears every file of a
+// directory, then the subdirectories follow in the order the file system gives them. One pass
+// over each directory finds both (the mask picks the files, every directory is noted).
 template <typename OnFile>
 void WalkFiles(const std::string& Mask, Boolean Recursive, const TFileScanFeedback& Feedback, Integer& Found,
                OnFile&& onFile) {
@@ -31,19 +34,25 @@ void WalkFiles(const std::string& Mask, Boolean Recursive, const TFileScanFeedba
   const std::string dir = detail::DirPart(mask);
   const std::string pattern = detail::NamePart(mask);
   if (Feedback) Feedback(dir, Found);
+  if (pattern.empty()) return;
+  const detail::WildcardMask matcher(pattern);
+  std::vector<std::string> subdirs;
   detail::DirSearch search;
   detail::DirEntry e;
-  for (bool found = search.First(mask, detail::faAnyFile, e); found; found = search.Next(e)) {
-    if (e.Attr & detail::faDirectory) continue;
-    ++Found;
-    onFile(dir, e.Name);
+  for (bool found = search.First(dir + "*", detail::faAnyFile, e, false); found; found = search.Next(e)) {
+    if (!(e.Attr & detail::faDirectory)) {
+      if (matcher.Matches(e.Name)) {
+        ++Found;
+        onFile(dir, e.Name);
+      }
+    } else if (Recursive && !(e.Attr & detail::faSymLink) && !detail::IsDotEntry(e.Name)) {
+      // Links to directories are not followed: they could lead out of the tree or round in a loop.
+      subdirs.push_back(e.Name);
+    }
   }
-  if (!Recursive) return;
-  for (bool found = search.First(dir + "*.*", detail::faDirectory, e); found; found = search.Next(e)) {
-    // Links to directories are not followed: they could lead out of the tree or round in a loop.
-    if (!(e.Attr & detail::faDirectory) || (e.Attr & detail::faSymLink) || detail::IsDotEntry(e.Name)) continue;
-    WalkFiles(detail::WithSeparator(dir + e.Name) + pattern, true, Feedback, Found, onFile);
-  }
+  search.Close();
+  for (const std::string& sub : subdirs)
+    WalkFiles(detail::WithSeparator(dir + sub) + pattern, true, Feedback, Found, onFile);
 }
 
 }  // namespace

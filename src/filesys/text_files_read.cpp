@@ -24,44 +24,53 @@ void ReportThousands(const TLineCountFeedback& Feedback, Int64 Before, Int64 Aft
     Feedback(nullptr, static_cast<Double>(m), 0);
 }
 
-// Counts lines as the text files read them (ends at CR LF, LF or a lone CR; a last line without
-// an end counts too), a block at a time: the line ends are found with memchr rather than by
-// taking each line apart.
+// The line ends in a stream of bytes, as the text files split lines: each LF, and each CR not
+// followed by an LF (a CR LF counts once, at its LF). The bytes come a block at a time and the
+// line ends are found with memchr, which the C library runs many bytes at a time.
+class LineEndCounter {
+ public:
+  void Add(const char* P, size_t N) {
+    if (N == 0) return;
+    const char* end = P + N;
+    for (const char* q = P; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)))); ++q)
+      ++FEnds;
+    for (const char* q = P; (q = static_cast<const char*>(std::memchr(q, '\r', static_cast<size_t>(end - q)))); ++q)
+      if (q + 1 < end && q[1] != '\n') ++FEnds;
+    if (FPendingCR && P[0] != '\n') ++FEnds;  // the CR that ended the previous block stood alone
+    FPendingCR = end[-1] == '\r';
+    FOpenLine = end[-1] != '\n' && end[-1] != '\r';
+  }
+  // Line ends so far (a CR at the very end not yet counted), and the lines of the whole stream
+  // once it is over.
+  Int64 Ends() const { return FEnds; }
+  Int64 Lines() const { return FEnds + (FPendingCR || FOpenLine ? 1 : 0); }
+
+ private:
+  Int64 FEnds = 0;
+  bool FPendingCR = false;  // the last byte was a CR, whose fate the next byte decides
+  bool FOpenLine = false;   // the bytes so far end inside a line
+};
+
+// Counts the lines of a file a megabyte at a time, without taking the lines apart.
 Integer CountLinesOfFile(const std::string& FileName, const TLineCountFeedback& Feedback) {
   detail::FileError error;
   std::unique_ptr<detail::NativeFile> file(
       detail::NativeFile::Open(FileName, detail::faRead, detail::fsDenyNone, detail::fdOpenExisting, error));
   if (!file) RaiseInOut(error.Code);
   std::vector<char> buf(1 << 20);
-  Int64 lines = 0;
-  Int64 offset = 0;
-  bool crBefore = false;  // the previous block ended with CR
-  char last = '\n';       // the last byte seen ('\n' stands for "no open line")
-  for (;;) {
+  LineEndCounter counter;
+  for (Int64 offset = 0;;) {
     const Int64 got = file->ReadAt(buf.data(), static_cast<Int64>(buf.size()), offset, error);
     if (got < 0) RaiseInOut(100);
     if (got == 0) break;
-    const char* p = buf.data();
-    const char* end = p + got;
-    Int64 ends = 0;
-    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)))); ++q)
-      ++ends;
-    // A CR ends a line of its own unless an LF follows; a CR LF is counted at its LF.
-    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\r', static_cast<size_t>(end - q)))); ++q)
-      if (q + 1 < end && q[1] != '\n') ++ends;
-    if (crBefore && p[0] != '\n') ++ends;  // a CR at the end of the previous block stood alone
-    crBefore = end[-1] == '\r';
-    last = end[-1];
-    ReportThousands(Feedback, lines, lines + ends);
-    lines += ends;
+    const Int64 before = counter.Ends();
+    counter.Add(buf.data(), static_cast<size_t>(got));
+    ReportThousands(Feedback, before, counter.Ends());
     offset += got;
   }
-  if (crBefore || last != '\n') {  // a final lone CR, or a last line without line end
-    ReportThousands(Feedback, lines, lines + 1);
-    ++lines;
-  }
+  ReportThousands(Feedback, counter.Ends(), counter.Lines());
   file->Close(error);
-  return static_cast<Integer>(lines);
+  return static_cast<Integer>(counter.Lines());
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ struct DirEntry {
 // Inside a directory "." and ".." come first, as on Windows.
 // The mask is a path whose last component may hold the wildcards * and ?, matched by
 // MatchesMask. Paths with a NUL character find nothing. The search closes when the object dies.
+// Without Details the entries may lack faReadOnly and their Size (POSIX then reads the
+// directory alone, without examining each entry, where the system tells the entry's type).
 class VYR_API DirSearch {
  public:
   DirSearch();
@@ -42,7 +44,7 @@ class VYR_API DirSearch {
   DirSearch(const DirSearch&) = delete;
   DirSearch& operator=(const DirSearch&) = delete;
 
-  bool First(const std::string& Mask, Integer Filter, DirEntry& Entry);
+  bool First(const std::string& Mask, Integer Filter, DirEntry& Entry, bool Details = true);
   bool Next(DirEntry& Entry);
   void Close();
 

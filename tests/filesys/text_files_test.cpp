@@ -76,7 +76,8 @@ TEST_F(TextFilesTest, CountLinesBothFormsAgree) {
   boundary[(1 << 20) - 1] = '\r';
   const std::vector<std::pair<std::string, Integer>> cases = {
       {"", 0},          {"a", 1},       {"a\n", 1},           {"a\r\nb", 2},       {"a\rb\r", 2},
-      {"\r\r\n\n", 3},  {"\n", 1},      {boundary + "\n", 1}, {boundary + "y", 2}, {boundary, 1},
+      {"\r\r\n\n", 3},  {"\n", 1},      {std::string("a\0", 2), 1}, {"12345678\r\n\rabcdef\n\r", 4},
+      {"1234567\r\n12345\r\r\n\n", 4},      {boundary + "\n", 1}, {boundary + "y", 2}, {boundary, 1},
   };
   for (const auto& [text, lines] : cases) {
     File("t.txt", text);

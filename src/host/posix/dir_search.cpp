@@ -23,6 +23,7 @@ struct DirSearch::Impl {
   std::string Pattern;
   WildcardMask Matcher{std::string()};
   Integer Filter = 0;
+  bool Details = true;
   int DotsLeft = 0;             // "." and ".." still to come
   std::string ExactName;        // a pattern without wildcards that names an entry as written
   ~Impl() {
@@ -35,7 +36,7 @@ DirSearch::~DirSearch() = default;
 
 void DirSearch::Close() { FImpl.reset(); }
 
-bool DirSearch::First(const std::string& Mask, Integer Filter, DirEntry& Entry) {
+bool DirSearch::First(const std::string& Mask, Integer Filter, DirEntry& Entry, bool Details) {
   Close();
   if (Mask.find('\0') != std::string::npos) return false;
   // The name follows the last separator, or a drive's colon ("C:*.txt"); a colon elsewhere
@@ -53,6 +54,7 @@ bool DirSearch::First(const std::string& Mask, Integer Filter, DirEntry& Entry) 
   impl->Pattern = pattern;
   impl->Matcher = WildcardMask(pattern);
   impl->Filter = Filter;
+  impl->Details = Details;
   impl->DotsLeft = MatchesMask(".", pattern) ? 2 : (MatchesMask("..", pattern) ? 1 : 0);
   // A plain name that exists as written is the only possible hit apart from other spellings
   // of it; it is reported at once, so that looking up one file does not read the directory.
@@ -89,7 +91,11 @@ bool DirSearch::Next(DirEntry& Entry) {
     if (name == "." || name == ".." || !s.Matcher.Matches(name)) continue;
     DirEntry e;
     e.Name = name;
-    if (!ReadEntryAttributes(dirfd(s.Dir), e)) continue;  // gone since it was listed
+    if (!s.Details && (d->d_type == DT_DIR || d->d_type == DT_REG)) {
+      e.Attr = (d->d_type == DT_DIR ? faDirectory : faArchive) | (name[0] == '.' ? faHidden : 0);
+    } else if (!ReadEntryAttributes(dirfd(s.Dir), e)) {
+      continue;  // gone since it was listed
+    }
     if (PassesFilter(e.Attr, s.Filter)) {
       Entry = e;
       return true;

@@ -35,7 +35,7 @@ DirSearch::~DirSearch() = default;
 
 void DirSearch::Close() { FImpl.reset(); }
 
-bool DirSearch::First(const std::string& Mask, Integer Filter, DirEntry& Entry) {
+bool DirSearch::First(const std::string& Mask, Integer Filter, DirEntry& Entry, bool) {
   Close();
   if (Mask.empty() || Mask.find('\0') != std::string::npos) return false;
   WIN32_FIND_DATAA data{};
