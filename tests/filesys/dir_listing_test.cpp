@@ -77,7 +77,12 @@ TEST_F(ListingTest, LinksToDirectoriesAreNotDescended) {
 
 TEST_F(ListingTest, FileDetect) {
   EXPECT_EQ(Listed("a.txt"), FileDetect(P("a.txt")));
-  EXPECT_EQ(Listed("sub/d.txt"), FileDetect(P("d.txt")));
+  // The subdirectory's name comes as the file system has it.
+#ifdef _WIN32
+  EXPECT_EQ(UpperCase(Root) + "\\sub\\d.txt", FileDetect(P("d.txt")));
+#else
+  EXPECT_EQ(P("sub/d.txt"), FileDetect(P("d.txt")));
+#endif
   EXPECT_EQ("", FileDetect(P("e.txt")));  // two levels down: not searched
   EXPECT_EQ("", FileDetect(P("dir.txt")));  // a directory is no file
   EXPECT_EQ("", FileDetect(P("nothing.here")));
