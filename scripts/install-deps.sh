@@ -9,6 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
   ccache zlib1g-dev libssl-dev libboost-dev libre2-dev libisal-dev x11-common
   clang libclang-rt-14-dev binutils-mingw-w64-x86-64 dpkg-dev file
+  libglib2.0-bin gvfs dbus
 )
 missing=()
 for p in "${packages[@]}"; do
