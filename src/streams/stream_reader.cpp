@@ -1,8 +1,8 @@
 #include "streams/stream_reader.h"
 
-#include <algorithm>
 #include <typeinfo>
 
+#include "host/file_stream_buffer.h"
 #include "vyrkestrum/streams/mixed_stream.h"
 
 namespace vyr::detail {
@@ -20,10 +20,9 @@ StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
       FLen = static_cast<std::size_t>(size - FStart);
     }
   } else if (type == typeid(TFileStream) || type == typeid(TMixedFStream)) {
-    FMode = rmReadAhead;
+    FMode = rmFileBuffer;
   } else {
     FMode = rmByteWise;
-    FBlockSize = 1;
   }
 }
 
@@ -31,26 +30,23 @@ StreamReader::~StreamReader() {
   try {
     Finish();
   } catch (...) {
-    // A seek inside a file stream's buffer does not fail; nothing sensible is left to do if a
-    // stream says otherwise.
+    // Nothing sensible is left to do if a stream fails to seek here.
   }
 }
 
 bool StreamReader::Load() {
   if (FMode == rmInPlace || FFinished) return false;
   FTakenBefore += static_cast<Int64>(FLen);
-  FPos = FLen = 0;
-  Byte* block = FSmall;
-  if (FBlockSize > SmallBlock) {
-    if (!FLarge) FLarge.reset(new Byte[LargeBlock]);
-    block = FLarge.get();
+  if (FMode == rmFileBuffer) {
+    auto& file = static_cast<TFileStream&>(FStream);
+    FileStreamBuffer::Take(file, FLen);  // the whole block was taken
+    FPos = FLen = 0;
+    return FileStreamBuffer::Fill(file, FData, FLen);
   }
-  const Integer n = FStream.Read(block, static_cast<Integer>(FBlockSize));
-  // Short texts (one number, one line) cost a small read; long ones soon read large blocks.
-  if (FMode == rmReadAhead) FBlockSize = std::min(FBlockSize * 2, LargeBlock);
-  if (n <= 0) return false;
-  FData = block;
-  FLen = static_cast<std::size_t>(n);
+  FPos = FLen = 0;
+  if (FStream.Read(&FByte, 1) != 1) return false;
+  FData = &FByte;
+  FLen = 1;
   return true;
 }
 
@@ -59,6 +55,8 @@ void StreamReader::Finish() {
   FFinished = true;
   if (FMode == rmInPlace) {
     if (FPos > 0) FStream.SetPosition(FStart + static_cast<Int64>(FPos));
+  } else if (FMode == rmFileBuffer) {
+    FileStreamBuffer::Take(static_cast<TFileStream&>(FStream), FPos);
   } else if (FPos < FLen) {
     FStream.Seek(-static_cast<Int64>(FLen - FPos), soCurrent);
   }
