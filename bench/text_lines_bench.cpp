@@ -57,11 +57,17 @@ void ReadLnFileStream(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * DataSize());
 }
 
-// The file is loaded into the memory stream inside the timing, as a program would have to.
+// The file in a memory stream: loaded once before the timing, or inside it, as a program that
+// reads a file this way has to.
+template <bool WithLoad>
 void ReadLnMemoryStream(benchmark::State& state) {
+  vyr::TMemoryStream loaded;
+  loaded.LoadFromFile(DataFile());
   for (auto _ : state) {
-    vyr::TMemoryStream memory;
-    memory.LoadFromFile(DataFile());
+    vyr::TMemoryStream fresh;
+    if (WithLoad) fresh.LoadFromFile(DataFile());
+    vyr::TMemoryStream& memory = WithLoad ? fresh : loaded;
+    memory.SetPosition(0);
     size_t total = 0;
     for (vyr::Boolean eos = false; !eos;) total += vyr::ReadLnStream(memory, eos, 4).size();
     benchmark::DoNotOptimize(total);
@@ -107,13 +113,13 @@ void MemchrCountIfstream(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * DataSize());
 }
 
-// ReadStreamUntil over 1 MB whose delimiter is found at the end: a short one, and one of 500 KB
-// that the text nearly matches over and over. The cost per byte should be about the same.
+// ReadStreamUntil over 1 MB that nearly matches the delimiter over and over before it comes at
+// the end: a delimiter of 2 bytes, and one of 500 KB. The cost per byte should be about the same.
 void ReadUntil(benchmark::State& state) {
   const bool longDelimiter = state.range(0) != 0;
   const std::string delimiter = longDelimiter ? std::string(500000, 'a') + "b" : std::string("ab");
   std::string text;
-  while (text.size() < 1000000) text += std::string(longDelimiter ? 499999 : 40, 'A') + "b";
+  while (text.size() < 1000000) text += std::string(longDelimiter ? 499999 : 1, 'A') + "c";
   text += delimiter;
   vyr::TStringStream s(text);
   for (auto _ : state) {
@@ -127,7 +133,8 @@ void ReadUntil(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ReadLnFileStream)->Name("Lines/ReadLnStream_TFileStream")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadLnMemoryStream)->Name("Lines/ReadLnStream_TMemoryStream_with_load")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLnMemoryStream<false>)->Name("Lines/ReadLnStream_TMemoryStream")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLnMemoryStream<true>)->Name("Lines/ReadLnStream_TMemoryStream_with_load")->Unit(benchmark::kMillisecond);
 BENCHMARK(GetlineIfstream)->Name("Lines/std_getline_ifstream")->Unit(benchmark::kMillisecond);
 BENCHMARK(CountLinesFileStream)->Name("Count/CountLinesInStream_TFileStream")->Unit(benchmark::kMillisecond);
 BENCHMARK(MemchrCountIfstream)->Name("Count/memchr_ifstream_64KB_blocks")->Unit(benchmark::kMillisecond);

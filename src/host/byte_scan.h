@@ -12,20 +12,40 @@
 
 namespace vyr::detail {
 
-// Index of the first byte in P[0, N) equal to A or B, or N.
-inline std::size_t FindEitherByte(const Byte* P, std::size_t N, Byte A, Byte B) {
-  std::size_t i = 0;
+// Finds the first byte equal to A or B; made once for many searches, since spreading the two
+// bytes over a vector costs about as much as a short search.
+class EitherByteFinder {
+ public:
+  EitherByteFinder(Byte A = 0, Byte B = 0) : FA(A), FB(B) {
 #if defined(__SSE2__)
-  const __m128i a = _mm_set1_epi8(static_cast<char>(A)), b = _mm_set1_epi8(static_cast<char>(B));
-  for (; i + 16 <= N; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
-    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, a), _mm_cmpeq_epi8(v, b)));
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-  }
+    FVA = _mm_set1_epi8(static_cast<char>(A));
+    FVB = _mm_set1_epi8(static_cast<char>(B));
 #endif
-  for (; i < N; ++i)
-    if (P[i] == A || P[i] == B) return i;
-  return N;
+  }
+  // Index of the first byte in P[0, N) equal to A or B, or N.
+  std::size_t Find(const Byte* P, std::size_t N) const {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= N; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+      const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, FVA), _mm_cmpeq_epi8(v, FVB)));
+      if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; i < N; ++i)
+      if (P[i] == FA || P[i] == FB) return i;
+    return N;
+  }
+
+ private:
+  Byte FA, FB;
+#if defined(__SSE2__)
+  __m128i FVA, FVB;
+#endif
+};
+
+inline std::size_t FindEitherByte(const Byte* P, std::size_t N, Byte A, Byte B) {
+  return EitherByteFinder(A, B).Find(P, N);
 }
 
 // Number of bytes in P[0, N) equal to B.

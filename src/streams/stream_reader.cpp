@@ -10,7 +10,10 @@ namespace vyr::detail {
 StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
   // Exact classes only: a descendant may read or seek in ways the short cuts cannot know.
   const std::type_info& type = typeid(Stream);
-  if (type == typeid(TMemoryStream) || type == typeid(TStringStream)) {
+  // The class records normally exist once, so comparing addresses first spares comparing names
+  // on every call; the name comparison decides where they do not.
+  auto is = [&type](const std::type_info& Class) { return &type == &Class || type == Class; };
+  if (is(typeid(TMemoryStream)) || is(typeid(TStringStream))) {
     FMode = rmInPlace;
     auto& memory = static_cast<TMemoryStream&>(Stream);
     FStart = memory.Position();
@@ -19,7 +22,7 @@ StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
       FData = static_cast<const Byte*>(memory.Memory()) + FStart;
       FLen = static_cast<std::size_t>(size - FStart);
     }
-  } else if (type == typeid(TFileStream) || type == typeid(TMixedFStream)) {
+  } else if (is(typeid(TFileStream)) || is(typeid(TMixedFStream))) {
     FMode = rmFileBuffer;
   } else {
     FMode = rmByteWise;

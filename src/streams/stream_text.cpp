@@ -11,14 +11,35 @@
 
 namespace vyr {
 
+namespace {
+
+// Length of a line of N bytes (its line end included) once at most two trailing CR/LF go.
+std::size_t TrimmedLength(const Byte* P, std::size_t N) {
+  for (int i = 0; i < 2 && N > 0 && (P[N - 1] == detail::CR || P[N - 1] == detail::LF); ++i) --N;
+  return N;
+}
+
+}  // namespace
+
 std::string ReadLnStream(TStream& Stream, Boolean& Eos, Integer Mode) {
-  std::string line;
   detail::StreamReader in(Stream);
+  // Most lines lie within one block: the line is made in one piece, straight from the block.
+  if (in.Fill()) {
+    Byte prev = 0;
+    const Byte* p = in.Data();
+    const std::size_t end = detail::FindLineEnd(p, in.Available(), Mode, prev);
+    if (end < in.Available()) {
+      std::string line(reinterpret_cast<const char*>(p), TrimmedLength(p, end + 1));
+      in.Take(end + 1);
+      Eos = false;
+      return line;
+    }
+  }
+  std::string line;
   const bool ended = detail::ReadLine(
       in, Mode, [&](const Byte* P, std::size_t N) { line.append(reinterpret_cast<const char*>(P), N); });
   Eos = !ended;
-  if (ended)
-    for (int i = 0; i < 2 && !line.empty() && (line.back() == '\r' || line.back() == '\n'); ++i) line.pop_back();
+  if (ended) line.resize(TrimmedLength(reinterpret_cast<const Byte*>(line.data()), line.size()));
   return line;
 }
 

@@ -36,7 +36,9 @@ class TokenMatcher {
   char At(Integer P) const { return S[static_cast<size_t>(P - 1)]; }
   static bool IsMember(const TGrepToken& t, char C) { return t.text[static_cast<unsigned char>(C)] == '*'; }
   bool LiteralAt(const TGrepToken& t, Integer N, Integer P) const {
-    return P + N - 1 <= L && std::memcmp(S.data() + (P - 1), t.text + 1, static_cast<size_t>(N)) == 0;
+    if (P + N - 1 > L) return false;
+    return N == 1 ? S[static_cast<size_t>(P - 1)] == t.text[1]
+                  : std::memcmp(S.data() + (P - 1), t.text + 1, static_cast<size_t>(N)) == 0;
   }
   // Length of the operand of a repetition or option (a literal's length, else 1).
   static Integer OperandLength(const TGrepToken& t) { return t.kind > 0 ? t.kind : 1; }
@@ -53,7 +55,10 @@ class TokenMatcher {
     const TGrepToken& t = T[K - 1];
     switch (t.act) {
       case taNormal:
-        return t.kind == 0 || (P <= L && At(P) == t.text[1]);
+        if (t.kind == 0) return true;
+        if (P > L || At(P) != t.text[1]) return false;
+        // A literal followed by a branch that already failed right behind it.
+        return K == N || !Row[K] || P + t.kind > L + 1 || !KnownFailed(K + 1, P + t.kind);
       case taAnyByte:
         return P <= L;
       case taSet:
@@ -94,7 +99,7 @@ class TokenMatcher {
   bool Skip[TGrep::MaxTokens][256];  // filled only where HasSkip
   // Where a skip table stops at one or two characters only, those, found with a wide scan.
   int StopCount[TGrep::MaxTokens];
-  Byte Stop[TGrep::MaxTokens][2];
+  EitherByteFinder StopFinder[TGrep::MaxTokens];  // where StopCount is 1 or 2
   GrepFirstChars First;
 };
 
@@ -135,9 +140,13 @@ void TokenMatcher::BuildSkipTable(Integer K) {
     Skip[K - 1][c] = occurs && !mayBegin;
   }
   HasSkip[K - 1] = true;
-  StopCount[K - 1] = 0;
+  Byte stop[2] = {0, 0};
+  int count = 0;
   for (int c = 0; c < 256; ++c)
-    if (!Skip[K - 1][c] && StopCount[K - 1]++ < 2) Stop[K - 1][StopCount[K - 1] - 1] = static_cast<Byte>(c);
+    if (!Skip[K - 1][c] && count++ < 2) stop[count - 1] = static_cast<Byte>(c);
+  StopCount[K - 1] = count;
+  if (count == 1) stop[1] = stop[0];
+  if (count <= 2) StopFinder[K - 1] = EitherByteFinder(stop[0], stop[1]);
 }
 
 Integer TokenMatcher::FirstFailed(Integer K, Integer From, Integer To) const {
@@ -160,12 +169,7 @@ Integer TokenMatcher::SkipDead(Integer K, Integer Q) const {
   if (stops <= 2) {
     const auto* p = reinterpret_cast<const Byte*>(S.data()) + (Q - 1);
     const auto n = static_cast<size_t>(L - Q + 1);
-    const size_t at = stops == 0   ? n
-                      : stops == 1 ? [&] {
-                          const void* hit = std::memchr(p, Stop[K - 1][0], n);
-                          return hit ? static_cast<size_t>(static_cast<const Byte*>(hit) - p) : n;
-                        }()
-                                   : FindEitherByte(p, n, Stop[K - 1][0], Stop[K - 1][1]);
+    const size_t at = stops == 0 ? n : StopFinder[K - 1].Find(p, n);
     stop = Q + static_cast<Integer>(at);
   } else {
     const bool* skip = Skip[K - 1];
