@@ -1,6 +1,7 @@
 // TGrep against std::regex (ECMAScript) and RE2: the first match of a pattern in a 1 MB subject
-// of text lines, where every pattern first matches in the last line, so that each search reads
-// the whole subject. The patterns keep to what the three read the same way; "[^\n]" stands for
+// of text lines, where every pattern either first matches in the last line or not at all, so that
+// each search reads the whole subject. Patterns ending in "$" come with the same tokens
+// unanchored. The patterns keep to what the three read the same way; "[^\n]" stands for
 // "." where a repetition would otherwise run across lines (TGrep's "." takes any character).
 #include <benchmark/benchmark.h>
 
@@ -29,10 +30,19 @@ struct Pattern {
 
 const Pattern kPatterns[] = {
     {"literal", "zebra"},
+    {"literal_none", "zebras"},
     {"set_repetition", "[0-9]+"},
+    {"set_repetition_none", "[0-9]+%"},
     {"a_any_b", "a.*b"},
-    {"anchored", "w [0-9]+$"},
+    {"a_any_b_none", "a.*B"},
     {"three_lazy", "x[^\n]*y[^\n]*z[^\n]*w"},
+    {"two_lazy_none", "x[^\n]*y[^\n]*Q"},
+    {"three_lazy_none", "x[^\n]*y[^\n]*z[^\n]*Q"},
+    {"w_digits_end", "w [0-9]+$"},
+    {"w_digits", "w [0-9]+"},
+    {"digits_end", "[0-9]+$"},
+    {"z_lazy_end", "z[^\n]*[0-9]$"},
+    {"z_lazy", "z[^\n]*[0-9]"},
 };
 
 // Lines of 63 characters drawn from letters without a, b, w and digits, then a last line that
@@ -104,7 +114,7 @@ void CheckAgreement() {
 #ifdef VYR_BENCH_RE2
     re2 = Re2First(re2::RE2(p.Text));
 #endif
-    if (vyr < 0 || vyr != std_ || vyr != re2) {
+    if (vyr != std_ || vyr != re2) {
       std::fprintf(stderr, "%s: engines disagree (%ld, %ld, %ld)\n", p.Name, vyr, std_, re2);
       std::exit(1);
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "host/file_stream_buffer.h"
 #include "host/native_file.h"
 #include "host/stream_seek.h"
 #include "vyrkestrum/host/streams.h"
@@ -9,8 +10,6 @@
 namespace vyr {
 
 namespace {
-
-constexpr Integer BufferSize = 64 * 1024;
 
 // fmShareCompat counts as exclusive, as it does for the Windows system services.
 bool DecodeMode(Word Mode, detail::FileAccess& Access, detail::FileShare& Share, bool& Create) {
@@ -41,7 +40,8 @@ TFileStream::TFileStream(const std::string& FileName, Word Mode) : FFileName(Fil
     if (create) throw EFCreateError("Cannot create file \"" + FileName + "\". " + error.SystemMessage);
     throw EFOpenError("Cannot open file \"" + FileName + "\". " + error.SystemMessage);
   }
-  FBuf.reset(new Byte[BufferSize]);
+  FBufSize = detail::FileStreamBuffer::DefaultSize;
+  FBuf.reset(new Byte[static_cast<size_t>(FBufSize)]);
   FReadOnly = access == detail::faRead;
 }
 
@@ -88,7 +88,7 @@ Integer TFileStream::ReadSlow(void* Buffer, Integer Count) {
   FBufPos += done;
   DropBuffer();
   detail::FileError error;
-  if (Count - done >= BufferSize) {  // large reads bypass the buffer
+  if (Count - done >= FBufSize) {  // large reads bypass the buffer
     const Int64 n = FFile->ReadAt(out + done, Count - done, FBufStart, error);
     if (n > 0) {
       done += static_cast<Integer>(n);
@@ -96,7 +96,7 @@ Integer TFileStream::ReadSlow(void* Buffer, Integer Count) {
     }
     return done;
   }
-  const Int64 n = FFile->ReadAt(FBuf.get(), BufferSize, FBufStart, error);
+  const Int64 n = FFile->ReadAt(FBuf.get(), FBufSize, FBufStart, error);
   FBufLen = n > 0 ? static_cast<Integer>(n) : 0;
   const Integer more = std::min(Count - done, FBufLen);
   std::memcpy(out + done, FBuf.get(), static_cast<size_t>(more));
@@ -111,7 +111,7 @@ Integer TFileStream::Write(const void* Buffer, Integer Count) {
     DropBuffer();
     FWriting = true;
   }
-  if (Count > BufferSize - FBufLen) {
+  if (Count > FBufSize - FBufLen) {
     detail::FileError error;
     if (FBufLen > 0 && !FFile->WriteAt(FBuf.get(), FBufLen, FBufStart, error)) {
       DropBuffer();
@@ -119,7 +119,7 @@ Integer TFileStream::Write(const void* Buffer, Integer Count) {
     }
     DropBuffer();
     FWriting = true;
-    if (Count >= BufferSize) {  // large writes bypass the buffer
+    if (Count >= FBufSize) {  // large writes bypass the buffer
       if (!FFile->WriteAt(Buffer, Count, FBufStart, error)) return 0;
       FBufStart += Count;
       return Count;
@@ -162,5 +162,33 @@ void TFileStream::SetSize(Int64 NewSize) {
     throw EStreamError("Cannot change the size of file \"" + FFileName + "\". " + error.SystemMessage);
   FBufStart = std::min(FBufStart, NewSize);
 }
+
+namespace detail {
+
+bool FileStreamBuffer::Fill(TFileStream& S, const Byte*& Data, std::size_t& Count) {
+  if (S.FWriting || S.FBufPos >= S.FBufLen) {
+    // What Read does when the buffer is used up: written bytes go out, the next block comes in.
+    S.FlushBuffer();
+    S.DropBuffer();
+    FileError error;
+    const Int64 n = S.FFile->ReadAt(S.FBuf.get(), S.FBufSize, S.FBufStart, error);
+    S.FBufLen = n > 0 ? static_cast<Integer>(n) : 0;
+    if (S.FBufLen == 0) return false;
+  }
+  Data = S.FBuf.get() + S.FBufPos;
+  Count = static_cast<std::size_t>(S.FBufLen - S.FBufPos);
+  return true;
+}
+
+void FileStreamBuffer::SetSize(TFileStream& S, Integer Size) {
+  S.FlushBuffer();
+  S.DropBuffer();
+  S.FBufSize = std::max(Size, 1);
+  S.FBuf.reset(new Byte[static_cast<size_t>(S.FBufSize)]);
+}
+
+void SetFileStreamBufferSize(TFileStream& Stream, Integer Size) { FileStreamBuffer::SetSize(Stream, Size); }
+
+}  // namespace detail
 
 }  // namespace vyr

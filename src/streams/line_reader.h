@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "host/byte_scan.h"
 #include "streams/stream_reader.h"
 
 namespace vyr::detail {
@@ -31,8 +32,7 @@ inline std::size_t FindLineEnd(const Byte* P, std::size_t N, Integer Mode, Byte&
       end = find(CR, 0);
       break;
     case 2:
-      end = 0;
-      while (end < N && P[end] != LF && P[end] != CR) ++end;
+      end = FindEitherByte(P, N, LF, CR);
       break;
     case 3:
       end = findPair(LF, CR);

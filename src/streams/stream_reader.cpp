@@ -1,8 +1,8 @@
 #include "streams/stream_reader.h"
 
-#include <algorithm>
 #include <typeinfo>
 
+#include "host/file_stream_buffer.h"
 #include "vyrkestrum/streams/mixed_stream.h"
 
 namespace vyr::detail {
@@ -10,7 +10,10 @@ namespace vyr::detail {
 StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
   // Exact classes only: a descendant may read or seek in ways the short cuts cannot know.
   const std::type_info& type = typeid(Stream);
-  if (type == typeid(TMemoryStream) || type == typeid(TStringStream)) {
+  // The class records normally exist once, so comparing addresses first spares comparing names
+  // on every call; the name comparison decides where they do not.
+  auto is = [&type](const std::type_info& Class) { return &type == &Class || type == Class; };
+  if (is(typeid(TMemoryStream)) || is(typeid(TStringStream))) {
     FMode = rmInPlace;
     auto& memory = static_cast<TMemoryStream&>(Stream);
     FStart = memory.Position();
@@ -19,11 +22,10 @@ StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
       FData = static_cast<const Byte*>(memory.Memory()) + FStart;
       FLen = static_cast<std::size_t>(size - FStart);
     }
-  } else if (type == typeid(TFileStream) || type == typeid(TMixedFStream)) {
-    FMode = rmReadAhead;
+  } else if (is(typeid(TFileStream)) || is(typeid(TMixedFStream))) {
+    FMode = rmFileBuffer;
   } else {
     FMode = rmByteWise;
-    FBlockSize = 1;
   }
 }
 
@@ -31,26 +33,23 @@ StreamReader::~StreamReader() {
   try {
     Finish();
   } catch (...) {
-    // A seek inside a file stream's buffer does not fail; nothing sensible is left to do if a
-    // stream says otherwise.
+    // Nothing sensible is left to do if a stream fails to seek here.
   }
 }
 
 bool StreamReader::Load() {
   if (FMode == rmInPlace || FFinished) return false;
   FTakenBefore += static_cast<Int64>(FLen);
-  FPos = FLen = 0;
-  Byte* block = FSmall;
-  if (FBlockSize > SmallBlock) {
-    if (!FLarge) FLarge.reset(new Byte[LargeBlock]);
-    block = FLarge.get();
+  if (FMode == rmFileBuffer) {
+    auto& file = static_cast<TFileStream&>(FStream);
+    FileStreamBuffer::Take(file, FLen);  // the whole block was taken
+    FPos = FLen = 0;
+    return FileStreamBuffer::Fill(file, FData, FLen);
   }
-  const Integer n = FStream.Read(block, static_cast<Integer>(FBlockSize));
-  // Short texts (one number, one line) cost a small read; long ones soon read large blocks.
-  if (FMode == rmReadAhead) FBlockSize = std::min(FBlockSize * 2, LargeBlock);
-  if (n <= 0) return false;
-  FData = block;
-  FLen = static_cast<std::size_t>(n);
+  FPos = FLen = 0;
+  if (FStream.Read(&FByte, 1) != 1) return false;
+  FData = &FByte;
+  FLen = 1;
   return true;
 }
 
@@ -59,6 +58,8 @@ void StreamReader::Finish() {
   FFinished = true;
   if (FMode == rmInPlace) {
     if (FPos > 0) FStream.SetPosition(FStart + static_cast<Int64>(FPos));
+  } else if (FMode == rmFileBuffer) {
+    FileStreamBuffer::Take(static_cast<TFileStream&>(FStream), FPos);
   } else if (FPos < FLen) {
     FStream.Seek(-static_cast<Int64>(FLen - FPos), soCurrent);
   }

@@ -4,7 +4,6 @@
 // looked at is taken, nothing is ever handed back to the caller's view of the stream.
 #pragma once
 #include <cstddef>
-#include <memory>
 
 #include "vyrkestrum/host/streams.h"
 
@@ -14,9 +13,8 @@ class StreamReader {
  public:
   // Picks the way to read by the stream's exact class:
   // * memory and string streams are read in place and positioned once at the end;
-  // * file streams (and the mixed file stream) are read ahead in growing blocks; the bytes read
-  //   ahead but not taken are given back by one seek, which stays inside the file stream's own
-  //   buffer;
+  // * file streams (and the mixed file stream) are read in place in their own buffer, block by
+  //   block, the position moving on as bytes are taken;
   // * any other stream (it may not seek) is read one byte per Read call.
   explicit StreamReader(TStream& Stream);
   // Finishes if not done yet.
@@ -40,9 +38,7 @@ class StreamReader {
   void Finish();
 
  private:
-  enum TReadMode { rmInPlace, rmReadAhead, rmByteWise };
-  static constexpr std::size_t SmallBlock = 512;
-  static constexpr std::size_t LargeBlock = 16 * 1024;
+  enum TReadMode { rmInPlace, rmFileBuffer, rmByteWise };
 
   int Refill() { return Load() ? FData[FPos++] : -1; }
   bool Load();  // replaces the (fully taken) current block with the next one
@@ -51,12 +47,10 @@ class StreamReader {
   TReadMode FMode;
   const Byte* FData = nullptr;
   std::size_t FPos = 0, FLen = 0;
-  std::size_t FBlockSize = 64;  // read-ahead: size of the next block
-  Int64 FStart = 0;             // in place: the stream's position at the start
-  Int64 FTakenBefore = 0;       // bytes of the blocks before the current one
+  Int64 FStart = 0;        // memory stream: the stream's position at the start
+  Int64 FTakenBefore = 0;  // bytes of the blocks before the current one
   bool FFinished = false;
-  std::unique_ptr<Byte[]> FLarge;
-  Byte FSmall[SmallBlock];
+  Byte FByte = 0;  // byte-wise: the one byte read
 };
 
 }  // namespace vyr::detail

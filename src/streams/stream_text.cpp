@@ -3,20 +3,43 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "host/byte_scan.h"
 #include "streams/line_reader.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {
 
+namespace {
+
+// Length of a line of N bytes (its line end included) once at most two trailing CR/LF go.
+std::size_t TrimmedLength(const Byte* P, std::size_t N) {
+  for (int i = 0; i < 2 && N > 0 && (P[N - 1] == detail::CR || P[N - 1] == detail::LF); ++i) --N;
+  return N;
+}
+
+}  // namespace
+
 std::string ReadLnStream(TStream& Stream, Boolean& Eos, Integer Mode) {
-  std::string line;
   detail::StreamReader in(Stream);
+  // Most lines lie within one block: the line is made in one piece, straight from the block.
+  if (in.Fill()) {
+    Byte prev = 0;
+    const Byte* p = in.Data();
+    const std::size_t end = detail::FindLineEnd(p, in.Available(), Mode, prev);
+    if (end < in.Available()) {
+      std::string line(reinterpret_cast<const char*>(p), TrimmedLength(p, end + 1));
+      in.Take(end + 1);
+      Eos = false;
+      return line;
+    }
+  }
+  std::string line;
   const bool ended = detail::ReadLine(
       in, Mode, [&](const Byte* P, std::size_t N) { line.append(reinterpret_cast<const char*>(P), N); });
   Eos = !ended;
-  if (ended)
-    for (int i = 0; i < 2 && !line.empty() && (line.back() == '\r' || line.back() == '\n'); ++i) line.pop_back();
+  if (ended) line.resize(TrimmedLength(reinterpret_cast<const Byte*>(line.data()), line.size()));
   return line;
 }
 
@@ -52,39 +75,55 @@ std::string StreamAsString(TStream& Stream) {
 }
 
 std::string ReadStreamUntil(TStream& Stream, const std::string& Delimiter, Integer& Status) {
-  constexpr Integer Block = 256;
+  // One pass of the Knuth-Morris-Pratt automaton over the lower-cased bytes: linear in the text
+  // read plus the delimiter, however long the delimiter, and nothing is read beyond it.
   Status = -1;
   const std::string delimiter = LowerCase(Delimiter);
-  const Int64 start = Stream.Position();
-  std::string text, lower;   // what was read, and its lower-case copy
-  std::size_t searched = 0;  // no occurrence starts before this index of lower
-  char block[Block];
-  for (;;) {
-    const Integer n = Stream.Read(block, Block);
-    if (n > 0) {
-      text.append(block, static_cast<std::size_t>(n));
-      lower += LowerCase(std::string(block, static_cast<std::size_t>(n)));
-    }
-    if (!delimiter.empty()) {
-      const std::size_t hit = lower.find(delimiter, searched);
-      if (hit != std::string::npos) {
-        Status = 0;
-        text.resize(hit + delimiter.size());
-        Stream.SetPosition(start + static_cast<Int64>(text.size()));
-        return text;
-      }
-      // Only a match that runs into the next block can still start in what was searched.
-      if (lower.size() >= delimiter.size()) searched = lower.size() - delimiter.size() + 1;
-    }
-    if (n < Block) return text;
+  const std::size_t m = delimiter.size();
+  std::vector<std::size_t> border(m + 1, 0);  // border[i]: longest proper border of delimiter[0, i)
+  for (std::size_t i = 1, k = 0; i < m; ++i) {
+    while (k > 0 && delimiter[i] != delimiter[k]) k = border[k];
+    if (delimiter[i] == delimiter[k]) ++k;
+    border[i + 1] = k;
   }
+  const Byte first = static_cast<Byte>(delimiter.empty() ? 0 : delimiter[0]);
+  const Byte firstUpper = static_cast<Byte>(UpCase(static_cast<Char>(first)));
+  std::string text;
+  detail::StreamReader in(Stream);
+  std::size_t k = 0;  // delimiter bytes matched so far
+  while (in.Fill()) {
+    const Byte* p = in.Data();
+    const std::size_t n = in.Available();
+    std::size_t i = 0;
+    while (i < n) {
+      if (k == 0) {  // skip ahead to a byte that can begin the delimiter
+        i += detail::FindEitherByte(p + i, n - i, first, firstUpper);
+        if (i == n || m == 0) {
+          i = n;
+          break;
+        }
+      }
+      const char c = LowCase(static_cast<Char>(p[i]));
+      while (k > 0 && c != delimiter[k]) k = border[k];
+      if (c == delimiter[k]) ++k;
+      ++i;
+      if (k == m) break;
+    }
+    text.append(reinterpret_cast<const char*>(p), i);
+    in.Take(i);
+    if (m > 0 && k == m) {
+      Status = 0;
+      return text;
+    }
+  }
+  return text;
 }
 
 Integer CountLinesInStream(TStream& Stream) {
   Int64 lines = 0;
   detail::StreamReader in(Stream);
   while (in.Fill()) {
-    lines += std::count(in.Data(), in.Data() + in.Available(), detail::LF);
+    lines += static_cast<Int64>(detail::CountByte(in.Data(), in.Available(), detail::LF));
     in.Take(in.Available());
   }
   return static_cast<Integer>(std::min<Int64>(lines, INT32_MAX));

@@ -13,7 +13,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/byte_scan.h"
 #include "strings/grep_engine.h"
+#include "strings/grep_shortcuts.h"
 
 namespace vyr::detail {
 namespace {
@@ -34,7 +36,9 @@ class TokenMatcher {
   char At(Integer P) const { return S[static_cast<size_t>(P - 1)]; }
   static bool IsMember(const TGrepToken& t, char C) { return t.text[static_cast<unsigned char>(C)] == '*'; }
   bool LiteralAt(const TGrepToken& t, Integer N, Integer P) const {
-    return P + N - 1 <= L && std::memcmp(S.data() + (P - 1), t.text + 1, static_cast<size_t>(N)) == 0;
+    if (P + N - 1 > L) return false;
+    return N == 1 ? S[static_cast<size_t>(P - 1)] == t.text[1]
+                  : std::memcmp(S.data() + (P - 1), t.text + 1, static_cast<size_t>(N)) == 0;
   }
   // Length of the operand of a repetition or option (a literal's length, else 1).
   static Integer OperandLength(const TGrepToken& t) { return t.kind > 0 ? t.kind : 1; }
@@ -51,7 +55,10 @@ class TokenMatcher {
     const TGrepToken& t = T[K - 1];
     switch (t.act) {
       case taNormal:
-        return t.kind == 0 || (P <= L && At(P) == t.text[1]);
+        if (t.kind == 0) return true;
+        if (P > L || At(P) != t.text[1]) return false;
+        // A literal followed by a branch that already failed right behind it.
+        return K == N || !Row[K] || P + t.kind > L + 1 || !KnownFailed(K + 1, P + t.kind);
       case taAnyByte:
         return P <= L;
       case taSet:
@@ -73,11 +80,9 @@ class TokenMatcher {
   // For a repetition of one character followed by a token that cannot begin with every
   // character: which characters the loop may step over without trying the rest of the pattern.
   void BuildSkipTable(Integer K);
-  Integer SkipDead(Integer K, Integer Q) const {
-    const bool* skip = Skip[K - 1];
-    while (Q <= L && skip[static_cast<unsigned char>(At(Q))] && !KnownFailed(K, Q)) ++Q;
-    return Q;
-  }
+  Integer SkipDead(Integer K, Integer Q) const;
+  // The first position in [From, To) already known to fail for token K, or To.
+  Integer FirstFailed(Integer K, Integer From, Integer To) const;
 
   TGrepToken* T;
   Integer N;
@@ -92,6 +97,10 @@ class TokenMatcher {
   Integer MarkedLo = 0, MarkedHi = -1;
   bool HasSkip[TGrep::MaxTokens];
   bool Skip[TGrep::MaxTokens][256];  // filled only where HasSkip
+  // Where a skip table stops at one or two characters only, those, found with a wide scan.
+  int StopCount[TGrep::MaxTokens];
+  EitherByteFinder StopFinder[TGrep::MaxTokens];  // where StopCount is 1 or 2
+  GrepFirstChars First;
 };
 
 TokenMatcher::TokenMatcher(TGrepToken* Tokens, Integer Count, std::string_view Subject,
@@ -101,7 +110,8 @@ TokenMatcher::TokenMatcher(TGrepToken* Tokens, Integer Count, std::string_view S
       S(Subject),
       L(static_cast<Integer>(Subject.size())),
       Memo(Memo),
-      RowWords(static_cast<size_t>(L + 1) / 64 + 1) {
+      RowWords(static_cast<size_t>(L + 1) / 64 + 1),
+      First(FirstCharsOf(Tokens, Count)) {
   // A branching token at the end of the pattern never calls back, so it needs no row.
   Integer rowOf[TGrep::MaxTokens];
   for (Integer k = 1; k <= N; ++k) {
@@ -130,6 +140,43 @@ void TokenMatcher::BuildSkipTable(Integer K) {
     Skip[K - 1][c] = occurs && !mayBegin;
   }
   HasSkip[K - 1] = true;
+  Byte stop[2] = {0, 0};
+  int count = 0;
+  for (int c = 0; c < 256; ++c)
+    if (!Skip[K - 1][c] && count++ < 2) stop[count - 1] = static_cast<Byte>(c);
+  StopCount[K - 1] = count;
+  if (count == 1) stop[1] = stop[0];
+  if (count <= 2) StopFinder[K - 1] = EitherByteFinder(stop[0], stop[1]);
+}
+
+Integer TokenMatcher::FirstFailed(Integer K, Integer From, Integer To) const {
+  if (From >= To) return To;
+  const std::uint64_t* row = Row[K - 1];
+  auto w = static_cast<size_t>(From) / 64;
+  const auto lastWord = static_cast<size_t>(To - 1) / 64;
+  std::uint64_t bits = row[w] & (~std::uint64_t{0} << (From % 64));
+  while (bits == 0 && w < lastWord) bits = row[++w];
+  if (bits == 0) return To;
+  const auto p = static_cast<Integer>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
+  return std::min(p, To);
+}
+
+Integer TokenMatcher::SkipDead(Integer K, Integer Q) const {
+  // The loop may step over characters its table marks, up to a position known to fail.
+  if (Q > L) return Q;
+  Integer stop = L + 1;
+  const int stops = StopCount[K - 1];
+  if (stops <= 2) {
+    const auto* p = reinterpret_cast<const Byte*>(S.data()) + (Q - 1);
+    const auto n = static_cast<size_t>(L - Q + 1);
+    const size_t at = stops == 0 ? n : StopFinder[K - 1].Find(p, n);
+    stop = Q + static_cast<Integer>(at);
+  } else {
+    const bool* skip = Skip[K - 1];
+    stop = Q;
+    while (stop <= L && skip[static_cast<unsigned char>(At(stop))]) ++stop;
+  }
+  return FirstFailed(K, Q, stop);
 }
 
 TokenMatcher::~TokenMatcher() {
@@ -170,18 +217,26 @@ Integer TokenMatcher::RunEnd(const TGrepToken& t, Integer P) const {
 
 Integer TokenMatcher::NextCandidate(Integer P) const {
   const TGrepToken& t = T[0];
-  const bool literal = (t.act == taNormal || t.act == taMult1) && t.kind > 0;
-  const bool set = t.act == taSet || (t.act == taMult1 && t.kind < 0);
-  if (literal) {
+  if ((t.act == taNormal || t.act == taMult1) && t.kind > 0) {
     const auto at = S.find(std::string_view(t.text + 1, static_cast<size_t>(t.kind)), static_cast<size_t>(P - 1));
     return at == std::string_view::npos ? L + 2 : static_cast<Integer>(at) + 1;
   }
-  if (set) {
-    while (P <= L && !IsMember(t, At(P))) ++P;
-    return P <= L ? P : L + 2;
+  if (First.Any) return P;
+  // A match must begin with one of the first characters, so it cannot begin at L + 1.
+  if (P > L) return L + 2;
+  const auto* p = reinterpret_cast<const Byte*>(S.data()) + (P - 1);
+  const auto n = static_cast<size_t>(L - P + 1);
+  size_t at = n;
+  if (First.Count == 1) {
+    const void* hit = std::memchr(p, First.Only[0], n);
+    if (hit) at = static_cast<size_t>(static_cast<const Byte*>(hit) - p);
+  } else if (First.Count == 2) {
+    at = FindEitherByte(p, n, First.Only[0], First.Only[1]);
+  } else {
+    at = 0;
+    while (at < n && !First.Member[p[at]]) ++at;
   }
-  if (t.act == taAnyByte || t.act == taMult1) return P <= L ? P : L + 2;
-  return P;
+  return at < n ? P + static_cast<Integer>(at) : L + 2;
 }
 
 Boolean TokenMatcher::Match(Integer P, Integer K) {
@@ -259,15 +314,29 @@ Boolean TokenMatcher::MatchBranch(TGrepToken& t, Integer P, Integer K) {
 }
 
 Boolean TokenMatcher::Search(Integer StartPos, Integer& MatchPos, Integer& MatchEnd) {
-  const Integer last = T[0].act == taBol ? StartPos : L + 1;
+  auto tryAt = [&](Integer p) {
+    if (!Match(p, 1)) return false;
+    MatchPos = p;
+    MatchEnd = End;
+    return true;
+  };
+  // A pattern ending in "$": only the starts from which the end can be reached, found working
+  // back from the end, unless that costs more than half a forward pass.
+  std::vector<char> reach;
+  Integer lo = 0;
+  const auto budget = static_cast<size_t>(L + 2 - StartPos) / 2 + 1024;
+  if (EndReachableStarts(T, N, S, StartPos, budget, reach, lo)) {
+    for (Integer p = std::max(StartPos, lo); p - lo < static_cast<Integer>(reach.size()); ++p)
+      if (reach[static_cast<size_t>(p - lo)] && tryAt(p)) return true;
+    return false;
+  }
+  Integer last = T[0].act == taBol ? StartPos : L + 1;
+  // No match can begin after the last place that leaves room for every literal it must hold.
+  last = std::min(last, LastStartWithRequiredLiterals(T, N, S, StartPos));
   for (Integer p = StartPos; p <= last; ++p) {
     p = NextCandidate(p);
     if (p > last) break;
-    if (Match(p, 1)) {
-      MatchPos = p;
-      MatchEnd = End;
-      return true;
-    }
+    if (tryAt(p)) return true;
   }
   return false;
 }

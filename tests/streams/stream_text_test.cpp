@@ -142,5 +142,24 @@ TEST(ReadStreamUntil, FindsTheDelimiterInAnyCase) {
   }
 }
 
+// Long delimiters with near misses, which a naive search pays for with delimiter x text steps,
+// found in any case and across the blocks of every stream kind.
+TEST(ReadStreamUntil, LongDelimiterWithNearMisses) {
+  const std::string delimiter = std::string(200000, 'a') + "b";
+  const std::string nearMiss = std::string(199999, 'A') + "b";  // one 'a' short
+  const std::string text = nearMiss + nearMiss + std::string(250000, 'a') + "B" + "tail";
+  const std::size_t end = text.size() - 4;
+  for (const auto kind : AllKinds) {
+    StreamOver s(kind, text);
+    Integer status = 99;
+    EXPECT_EQ(ReadStreamUntil(*s, delimiter, status), text.substr(0, end)) << KindName(kind);
+    EXPECT_EQ(status, 0) << KindName(kind);
+    EXPECT_EQ(Rest(*s), "tail") << KindName(kind);
+    StreamOver t(kind, nearMiss + nearMiss);
+    EXPECT_EQ(ReadStreamUntil(*t, delimiter, status), nearMiss + nearMiss) << KindName(kind);
+    EXPECT_EQ(status, -1) << KindName(kind);
+  }
+}
+
 }  // namespace
 }  // namespace vyr

@@ -278,6 +278,14 @@ TEST(GrepSearch, NestedRepetitionsStayFast) {
       {"a+a+a+a+a+a+a+a+$", as, 1, 10000},
       {"[a-z]+a+[a-z]+a+c", as, 0, 0},
       {optionals + std::string(30, 'a'), std::string(30, 'a'), 1, 30},
+      // Ending in "$": the starts that can reach the end are found from the end backwards, or,
+      // where nearly every start can, by the forward search.
+      {"a*a*a*a*a*a*a*a*a*b$", as + "b", 1, 10001},
+      {"(aa)*(aa)*b$", "b" + as + "b", 2, 10002},
+      {"(aa)*(aa)*b$", "b" + as.substr(1) + "b", 3, 10001},
+      {".*a$", as, 1, 10000},
+      {"b[a-z]*$", as + "b" + as, 10001, 20001},
+      {"a+c$", as + "c" + as, 0, 0},
   };
   TGrep g(nullptr);
   for (const auto& c : cases) {

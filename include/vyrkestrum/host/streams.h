@@ -12,6 +12,7 @@ namespace vyr {
 
 namespace detail {
 class NativeFile;
+class FileStreamBuffer;
 }
 
 // Seek origins.
@@ -81,12 +82,15 @@ class VYR_API TFileStream : public TStream {
   const std::string& FileName() const { return FFileName; }
 
  private:
+  friend class detail::FileStreamBuffer;  // the library's bulk readers scan the buffer in place
+
   Integer ReadSlow(void* Buffer, Integer Count);
   void DropBuffer();
 
   std::string FFileName;
   std::unique_ptr<detail::NativeFile> FFile;
   std::unique_ptr<Byte[]> FBuf;
+  Integer FBufSize = 0;   // capacity of FBuf
   Int64 FBufStart = 0;    // file offset of FBuf[0]
   Integer FBufPos = 0;    // cursor within the buffer
   Integer FBufLen = 0;    // bytes read into the buffer, or bytes waiting to be written

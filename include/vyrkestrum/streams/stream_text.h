@@ -34,8 +34,8 @@ VYR_API std::string StreamAsString(TStream& Stream);
 // Reads up to and including the first occurrence of Delimiter, compared without regard to ASCII
 // letter case; the result keeps its own case. Found: Status 0 and the stream just after the
 // delimiter. Not found (or an empty delimiter): Status -1, the result is the whole rest of the
-// stream and the stream is at its end. The stream must be able to seek back, since the text
-// read ahead behind the delimiter is given back.
+// stream and the stream is at its end. Nothing behind the delimiter is read; the time is linear
+// in the bytes read plus the delimiter's length.
 VYR_API std::string ReadStreamUntil(TStream& Stream, const std::string& Delimiter, Integer& Status);
 
 // Reads to the end and counts the LF bytes.

@@ -1,0 +1,31 @@
+// In-place access to a TFileStream's read buffer, for the library's own bulk readers (line and
+// byte searches): they scan the buffered bytes where they lie instead of copying them out by Read
+// and seeking back over what they did not take.
+#pragma once
+#include <cstddef>
+
+#include "vyrkestrum/host/export.h"
+#include "vyrkestrum/host/streams.h"
+
+namespace vyr::detail {
+
+class FileStreamBuffer {
+ public:
+  static constexpr Integer DefaultSize = 64 * 1024;
+
+  // The bytes buffered from the stream's position on, reading the next block from the file when
+  // none are left (after writing out buffered writes, as Read does). False at the end of the
+  // file or on a read error, where Read would deliver nothing either. The bytes stay valid until
+  // the stream is next used.
+  static bool Fill(TFileStream& S, const Byte*& Data, std::size_t& Count);
+  // Takes N of the bytes Fill showed: the position moves N bytes on.
+  static void Take(TFileStream& S, std::size_t N) { S.FBufPos += static_cast<Integer>(N); }
+  // Gives the stream a buffer of Size bytes (at least 1), writing out what is buffered first.
+  static void SetSize(TFileStream& S, Integer Size);
+};
+
+// The same for tests, which compare the bulk readers at every buffer size against byte-wise
+// reading.
+VYR_API void SetFileStreamBufferSize(TFileStream& Stream, Integer Size);
+
+}  // namespace vyr::detail
