@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "support/test_support.h"
 #include "vyrkestrum/VYR_htmlsupport.h"
 #include "vyrkestrum/host/paths.h"
 
