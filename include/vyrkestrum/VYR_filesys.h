@@ -1,4 +1,10 @@
 // Module VYR_filesys.
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+// Paths and file names.
 #include "vyrkestrum/filesys/paths.h"
+// Directory and file operations, text-file helpers.
+#include "vyrkestrum/filesys/dir_listing.h"
+#include "vyrkestrum/filesys/file_ops.h"
+#include "vyrkestrum/filesys/system_drives.h"
+#include "vyrkestrum/filesys/text_files.h"

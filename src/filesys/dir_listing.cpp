@@ -1,0 +1,125 @@
+// Finding, listing and counting files; directory tests; file sizes.
+#include "vyrkestrum/filesys/dir_listing.h"
+
+#include <limits>
+
+#include "filesys/dir_paths.h"
+#include "filesys/scratch_target.h"
+#include "filesys/write_probe.h"
+#include "host/dir_search.h"
+#include "host/file_services.h"
+#include "vyrkestrum/host/sysutils.h"
+
+namespace vyr {
+
+namespace {
+
+// The first plain file (hidden files and directories excluded) matching Mask.
+bool FindPlainFile(const std::string& Mask, std::string& Name) {
+  detail::DirSearch search;
+  detail::DirEntry e;
+  if (!search.First(Mask, detail::faArchive, e)) return false;
+  Name = e.Name;
+  return true;
+}
+
+// The one traversal behind ScanFilesToStrList and CountFiles: OnFile hears every file.
+template <typename OnFile>
+void WalkFiles(const std::string& Mask, Boolean Recursive, const TFileScanFeedback& Feedback, Integer& Found,
+               OnFile&& onFile) {
+  const std::string mask = detail::SearchCase(Mask);
+  const std::string dir = detail::DirPart(mask);
+  const std::string pattern = detail::NamePart(mask);
+  if (Feedback) Feedback(dir, Found);
+  detail::DirSearch search;
+  detail::DirEntry e;
+  for (bool found = search.First(mask, detail::faAnyFile, e); found; found = search.Next(e)) {
+    if (e.Attr & detail::faDirectory) continue;
+    ++Found;
+    onFile(dir, e.Name);
+  }
+  if (!Recursive) return;
+  for (bool found = search.First(dir + "*.*", detail::faDirectory, e); found; found = search.Next(e)) {
+    // Links to directories are not followed: they could lead out of the tree or round in a loop.
+    if (!(e.Attr & detail::faDirectory) || (e.Attr & detail::faSymLink) || detail::IsDotEntry(e.Name)) continue;
+    WalkFiles(detail::WithSeparator(dir + e.Name) + pattern, true, Feedback, Found, onFile);
+  }
+}
+
+}  // namespace
+
+std::string FileDetect(const std::string& FileName) {
+  const std::string path = detail::SearchCase(FileName);
+  const std::string dir = detail::DirPart(path);
+  const std::string name = detail::NamePart(path);
+  std::string found;
+  if (FindPlainFile(path, found)) return dir + found;
+  detail::DirSearch search;
+  detail::DirEntry e;
+  for (bool more = search.First(dir + "*.*", detail::faDirectory, e); more; more = search.Next(e)) {
+    if (e.Attr != detail::faDirectory || detail::IsDotEntry(e.Name)) continue;
+    const std::string sub = detail::WithSeparator(dir + e.Name);
+    if (FindPlainFile(sub + name, found)) return sub + found;
+  }
+  return {};
+}
+
+void ScanFilesToStrList(const std::string& Mask, Boolean Recursive, TStrings* List,
+                        const TFileScanFeedback& Feedback) {
+  if (!List) return;
+  Integer found = 0;
+  WalkFiles(Mask, Recursive, Feedback, found,
+            [List](const std::string& Dir, const std::string& Name) { List->Add(Dir + Name); });
+}
+
+Integer CountFiles(const std::string& Mask, Boolean Recursive, const TFileScanFeedback& Feedback) {
+  Integer found = 0;
+  WalkFiles(Mask, Recursive, Feedback, found, [](const std::string&, const std::string&) {});
+  return found;
+}
+
+Boolean DirEmpty(const std::string& Dir) {
+  detail::DirSearch search;
+  detail::DirEntry e;
+  for (bool found = search.First(detail::WithSeparator(Dir) + "*.*", detail::faAnyFile, e); found;
+       found = search.Next(e))
+    if (!detail::IsDotEntry(e.Name)) return false;
+  return true;
+}
+
+Boolean DirExists(const std::string& Dir) {
+  if (Dir.empty()) return false;
+  const Integer attr = detail::EntryAttributes(Dir);
+  return attr >= 0 && (attr & detail::faDirectory) != 0;
+}
+
+namespace detail {
+
+Boolean ProbeReadOnly(const std::string& Dir, bool Raise) {
+  std::string probe = WithSeparator(Dir) + "$%$LO%$.$$$";
+  FileError error;
+  ScratchTarget other(probe);
+  if (!CreateNewFile(probe, error)) {
+    if (EntryAttributes(probe) < 0 || !other.Create(error)) return true;
+    probe = other.Path();
+  }
+  if (!DeleteEntry(probe, error)) {
+    if (Raise) throw EInOutError(InOutErrorText(error.Code), error.Code);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace detail
+
+Boolean DirIsReadOnly(const std::string& Dir) { return detail::ProbeReadOnly(Dir, true); }
+
+Integer GetFileSize(const std::string& FileName) {
+  detail::DirSearch search;
+  detail::DirEntry e;
+  if (!search.First(FileName, detail::faAnyFile, e)) return -1;
+  constexpr Int64 largest = std::numeric_limits<Integer>::max();
+  return static_cast<Integer>(e.Size > largest ? largest : e.Size);
+}
+
+}  // namespace vyr

@@ -1,0 +1,126 @@
+// Copying one file in blocks with progress feedback and cancellation, through a scratch file
+// that takes the destination's name only when the copy is complete.
+#include "filesys/file_copy.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "filesys/dir_paths.h"
+#include "filesys/scratch_target.h"
+#include "host/dir_search.h"
+#include "host/file_services.h"
+#include "host/native_file.h"
+#include "vyrkestrum/host/sysutils.h"
+
+namespace vyr {
+
+namespace detail {
+
+namespace {
+
+std::atomic<bool> AbortRequested{false};
+
+// Feedback comes per block of this size, as callers expect it ...
+constexpr Int64 FeedbackBlock = 8192;
+// ... while the data moves in larger pieces, which costs far fewer system calls.
+constexpr Int64 TransferBlock = 128 * FeedbackBlock;
+
+[[noreturn]] void RaiseInOut(const FileError& Error) { throw EInOutError(InOutErrorText(Error.Code), Error.Code); }
+
+}  // namespace
+
+bool CopyAborted() { return AbortRequested.load(); }
+void ClearCopyAbort() { AbortRequested.store(false); }
+
+Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean CopyAttributes,
+                    const TFileCopyFeedback& Feedback) {
+  std::string dest = Dest;
+  const Integer destAttr = EntryAttributes(dest);
+  if (destAttr >= 0 && (destAttr & faDirectory)) dest = WithSeparator(dest) + NamePart(Source);
+  // The same file under any spelling: copying would gain nothing and risk the source.
+  if (Source == dest || SameFile(Source, dest)) return 0;
+
+  FileError error;
+  Int64 size;
+  {
+    std::unique_ptr<NativeFile> probe(NativeFile::Open(Source, faRead, fsDenyNone, fdOpenExisting, error));
+    if (!probe) RaiseInOut(error);
+    size = probe->Size(error);
+    if (size < 0) RaiseInOut(error);
+  }
+  if (Feedback) Feedback(0, size);
+
+  Integer result = 0;
+  std::unique_ptr<NativeFile> in(NativeFile::Open(Source, faRead, fsDenyWrite, fdOpenExisting, error));
+  if (!in) result = -1;
+  // A destination that may not be written is refused before any data moves, as creating it
+  // would be refused.
+  const Integer targetAttr = EntryAttributes(dest);
+  ScratchTarget scratch(dest);
+  std::unique_ptr<NativeFile> out;
+  if (targetAttr >= 0 && (targetAttr & (faReadOnly | faDirectory)))
+    result = -2;
+  else if (scratch.Create(error))
+    out.reset(NativeFile::Open(scratch.Path(), faWrite, fsExclusive, fdOpenExisting, error));
+  if (!out) result = -2;
+
+  Int64 done = 0;
+  bool aborted = false;
+  if (result == 0) {
+    std::vector<char> buffer(static_cast<size_t>(TransferBlock));
+    for (bool last = false; !last;) {
+      const Int64 got = in->ReadAt(buffer.data(), TransferBlock, done, error);
+      if (got < 0) {
+        result = -4;
+        break;
+      }
+      // Walk the piece in feedback blocks; a block shorter than a full one ends the copy.
+      Int64 taken = 0;
+      for (;;) {
+        const Int64 block = std::min(FeedbackBlock, got - taken);
+        if (Feedback) Feedback(done + taken, size);
+        taken += block;
+        if (block < FeedbackBlock || AbortRequested.load()) {
+          last = true;
+          aborted = block == FeedbackBlock;  // a short block: the copy was complete anyway
+          break;
+        }
+        if (taken == got) break;
+      }
+      if (taken > 0 && !out->WriteAt(buffer.data(), taken, done, error)) {
+        result = -3;
+        break;
+      }
+      done += taken;
+    }
+  }
+  if (out && !out->Close(error) && result == 0) result = -3;
+  out.reset();
+  in.reset();
+  if (result == 0 && !aborted) {
+    FileError ignored;
+    CopyFileTime(Source, scratch.Path(), ignored);
+    if (!scratch.Commit(targetAttr >= 0, error)) {
+      result = -2;
+    } else if (CopyAttributes) {
+      const Integer sourceAttr = EntryAttributes(Source);
+      if (sourceAttr >= 0) SetEntryAttributes(dest, sourceAttr & ~faReadOnly, ignored);
+    }
+  }
+  if (Feedback) Feedback(done, size);
+  return result;
+}
+
+}  // namespace detail
+
+Integer FileCopyFeedBk(const std::string& Source, const std::string& Dest, Boolean CopyAttributes,
+                       const TFileCopyFeedback& Feedback) {
+  detail::ClearCopyAbort();
+  return detail::CopyOneFile(Source, Dest, CopyAttributes, Feedback);
+}
+
+void AbortAnyFileCopying() { detail::AbortRequested.store(true); }
+
+}  // namespace vyr

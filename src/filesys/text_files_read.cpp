@@ -1,0 +1,209 @@
+// Text-file helpers that read: last lines, line counts, marked sections, searches, words.
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "host/dir_search.h"
+#include "host/file_services.h"
+#include "host/native_file.h"
+#include "vyrkestrum/filesys/text_files.h"
+#include "vyrkestrum/host/charcase.h"
+#include "vyrkestrum/host/sysutils.h"
+
+namespace vyr {
+
+namespace {
+
+[[noreturn]] void RaiseInOut(Integer Code) { throw EInOutError(detail::InOutErrorText(Code), Code); }
+
+// Calls Feedback for every multiple of 1000 in (Before, After].
+void ReportThousands(const TLineCountFeedback& Feedback, Int64 Before, Int64 After) {
+  if (!Feedback) return;
+  for (Int64 m = (Before / 1000 + 1) * 1000; m <= After; m += 1000)
+    Feedback(nullptr, static_cast<Double>(m), 0);
+}
+
+// Counts lines as the text files read them (ends at CR LF, LF or a lone CR; a last line without
+// an end counts too), a block at a time: the line ends are found with memchr rather than by
+// taking each line apart.
+Integer CountLinesOfFile(const std::string& FileName, const TLineCountFeedback& Feedback) {
+  detail::FileError error;
+  std::unique_ptr<detail::NativeFile> file(
+      detail::NativeFile::Open(FileName, detail::faRead, detail::fsDenyNone, detail::fdOpenExisting, error));
+  if (!file) RaiseInOut(error.Code);
+  std::vector<char> buf(1 << 20);
+  Int64 lines = 0;
+  Int64 offset = 0;
+  bool crBefore = false;  // the previous block ended with CR
+  char last = '\n';       // the last byte seen ('\n' stands for "no open line")
+  for (;;) {
+    const Int64 got = file->ReadAt(buf.data(), static_cast<Int64>(buf.size()), offset, error);
+    if (got < 0) RaiseInOut(100);
+    if (got == 0) break;
+    const char* p = buf.data();
+    const char* end = p + got;
+    Int64 ends = 0;
+    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)))); ++q)
+      ++ends;
+    // A CR ends a line of its own unless an LF follows; a CR LF is counted at its LF.
+    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\r', static_cast<size_t>(end - q)))); ++q)
+      if (q + 1 < end && q[1] != '\n') ++ends;
+    if (crBefore && p[0] != '\n') ++ends;  // a CR at the end of the previous block stood alone
+    crBefore = end[-1] == '\r';
+    last = end[-1];
+    ReportThousands(Feedback, lines, lines + ends);
+    lines += ends;
+    offset += got;
+  }
+  if (crBefore || last != '\n') {  // a final lone CR, or a last line without line end
+    ReportThousands(Feedback, lines, lines + 1);
+    ++lines;
+  }
+  file->Close(error);
+  return static_cast<Integer>(lines);
+}
+
+}  // namespace
+
+TStrArray ReadLastNLinesOfTextFile(TextFile& F, Integer N, Integer& NumLines) {
+  NumLines = 0;
+  Reset(F);
+  std::deque<std::string> ring;
+  std::string line;
+  while (!Eof(F)) {
+    ReadLn(F, line);
+    ++NumLines;
+    if (N <= 0) continue;
+    if (static_cast<Integer>(ring.size()) == N) ring.pop_front();
+    ring.push_back(line);
+  }
+  Reset(F);
+  if (N <= 0) return {};
+  TStrArray result(static_cast<size_t>(N) - ring.size());
+  result.insert(result.end(), ring.begin(), ring.end());
+  return result;
+}
+
+TStrArray ReadLastNLinesOfTextFile(const std::string& FileName, Integer N, Integer& NumLines) {
+  TextFile f;
+  AssignFile(f, FileName);
+  TStrArray result = ReadLastNLinesOfTextFile(f, N, NumLines);
+  CloseFile(f);
+  return result;
+}
+
+Integer CountLinesInTextFile(TextFile& F, const TLineCountFeedback& Feedback) {
+  Reset(F);
+  Integer count = 0;
+  while (!Eof(F)) {
+    ReadLn(F);
+    ++count;
+    if (Feedback && count % 1000 == 0) Feedback(nullptr, static_cast<Double>(count), 0);
+  }
+  Reset(F);
+  return count;
+}
+
+Integer CountLinesInTextFile(const std::string& FileName, const TLineCountFeedback& Feedback) {
+  return CountLinesOfFile(FileName, Feedback);
+}
+
+std::string ReadStringFromTextFile(const std::string& FileName, const std::string& StartMarker,
+                                   const std::string& EndMarker) {
+  const Integer attr = detail::EntryAttributes(FileName);
+  if (attr < 0 || (attr & detail::faDirectory)) return {};
+  const std::string start = LowerCase(StartMarker);
+  const std::string stop = LowerCase(EndMarker);
+  TextFile f;
+  AssignFile(f, FileName);
+  Reset(f);
+  std::string result;
+  std::string line;
+  bool started = start.empty();
+  bool finished = false;
+  while (!finished && !Eof(f)) {
+    ReadLn(f, line);
+    if (!started) {
+      const size_t at = LowerCase(line).find(start);
+      if (at == std::string::npos) continue;
+      started = true;
+      line.erase(0, at + start.size());
+    }
+    if (!stop.empty()) {
+      const size_t at = LowerCase(line).find(stop);
+      if (at != std::string::npos) {
+        line.erase(at);
+        finished = true;
+      }
+    }
+    result += line;
+    result += "\r\n";
+  }
+  CloseFile(f);
+  return result;
+}
+
+Integer DetectStringInFile(const std::string& FileName, const std::string& Text, Boolean IgnoreCase,
+                           Integer CharLimit) {
+  const std::string text = IgnoreCase ? LowerCase(Text) : Text;
+  TextFile f;
+  AssignFile(f, FileName);
+  Reset(f);
+  Int64 count = 0;
+  bool found = false;
+  std::string line;
+  while (!text.empty() && !found && count < CharLimit && !Eof(f)) {
+    ReadLn(f, line);
+    if (IgnoreCase) line = LowerCase(line);
+    const size_t at = line.find(text);
+    if (at != std::string::npos) {
+      count += static_cast<Int64>(at) + 1;
+      found = count <= CharLimit;
+    } else {
+      count += static_cast<Int64>(line.size());
+    }
+  }
+  CloseFile(f);
+  return found ? static_cast<Integer>(count) : 0;
+}
+
+Integer FindFirstMatchInTextFile(const std::string& FileName, const std::string& Text, Boolean IgnoreCase,
+                                 std::string& MatchingLine) {
+  MatchingLine.clear();
+  const std::string text = IgnoreCase ? AnsiLowerCase(Text) : Text;
+  if (text.empty()) return 0;
+  TextFile f;
+  AssignFile(f, FileName);
+  Reset(f);
+  Integer position = 0;
+  std::string line;
+  while (position == 0 && !Eof(f)) {
+    ReadLn(f, line);
+    const size_t at = (IgnoreCase ? AnsiLowerCase(line) : line).find(text);
+    if (at != std::string::npos) {
+      position = static_cast<Integer>(at) + 1;
+      MatchingLine = line;
+    }
+  }
+  CloseFile(f);
+  return position;
+}
+
+std::string ReadNextWordInTextFile(TextFile& F) {
+  auto isGap = [](Char c) { return static_cast<unsigned char>(c) <= 32; };
+  Char c = ' ';
+  while (isGap(c)) {
+    if (Eof(F)) return {};
+    Read(F, c);
+  }
+  std::string word(1, c);
+  while (!Eof(F)) {
+    Read(F, c);
+    if (isGap(c)) break;
+    word += c;
+  }
+  return word;
+}
+
+}  // namespace vyr

@@ -1,0 +1,21 @@
+// The desktop's wastebasket: the shell's recycle bin on Windows, the freedesktop.org trash on
+// POSIX (posix/trash.cpp, win32/trash.cpp).
+#pragma once
+#include <string>
+
+#include "host/native_file.h"
+#include "vyrkestrum/host/export.h"
+
+namespace vyr::detail {
+
+// Moves the file (or link) at the full library path Path to the trash, from where the
+// desktop can restore it to Path. A name already in the trash is kept: the new entry gets a
+// name of its own. False with Error filled when the file stays where it is.
+//
+// POSIX: files on the home file system go to $XDG_DATA_HOME/Trash (~/.local/share/Trash),
+// files elsewhere to the volume's .Trash/$uid (when the administrator made one) or
+// .Trash-$uid; each gets an info/<name>.trashinfo record with its percent-encoded path and the
+// deletion date. A file is never copied across file systems.
+VYR_API bool MoveToTrash(const std::string& Path, FileError& Error);
+
+}  // namespace vyr::detail

@@ -1,0 +1,68 @@
+// Windows drives, free space, directories and environment through the system's calls.
+#include "host/system_info.h"
+
+#include <windows.h>
+
+namespace vyr::detail {
+
+namespace {
+
+std::string Root(Integer Drive) { return std::string(1, static_cast<char>('A' + Drive)) + ":\\"; }
+
+// Calls Get(buffer, size) until the text fits; the calls return the length without the NUL,
+// or the size needed when the buffer is too small, or 0 on failure.
+template <typename Getter>
+std::string ReadSystemText(Getter Get) {
+  std::string buf(1024, '\0');
+  for (int tries = 0; tries < 4; ++tries) {
+    const UINT n = Get(buf.data(), static_cast<UINT>(buf.size()));
+    if (n == 0) return {};
+    if (n < buf.size()) {
+      buf.resize(n);
+      return buf;
+    }
+    buf.assign(n + 1, '\0');
+  }
+  return {};
+}
+
+}  // namespace
+
+Cardinal LogicalDriveMask() { return static_cast<Cardinal>(GetLogicalDrives()) & 0x3FFFFFFu; }
+
+Integer DriveType(Integer Drive) {
+  if (Drive < 0 || Drive > 25) return 1;
+  return static_cast<Integer>(GetDriveTypeA(Root(Drive).c_str()));
+}
+
+Int64 DriveFreeBytes(Integer Drive) {
+  if (Drive < 0 || Drive > 25) return -1;
+  ULARGE_INTEGER free{}, total{}, totalFree{};
+  if (!GetDiskFreeSpaceExA(Root(Drive).c_str(), &free, &total, &totalFree)) return -1;
+  return static_cast<Int64>(free.QuadPart);
+}
+
+std::string SystemDirectory() {
+  return ReadSystemText([](char* B, UINT N) { return GetSystemDirectoryA(B, N); });
+}
+
+std::string WindowsDirectory() {
+  return ReadSystemText([](char* B, UINT N) { return GetWindowsDirectoryA(B, N); });
+}
+
+std::string TempDirectory() {
+  return ReadSystemText([](char* B, UINT N) { return static_cast<UINT>(GetTempPathA(N, B)); });
+}
+
+std::vector<std::string> EnvironmentEntries() {
+  std::vector<std::string> entries;
+  char* block = GetEnvironmentStringsA();
+  if (!block) return entries;
+  for (const char* p = block; *p; p += entries.back().size() + 1) entries.emplace_back(p);
+  FreeEnvironmentStringsA(block);
+  return entries;
+}
+
+bool EnvironmentIgnoresCase() { return true; }
+
+}  // namespace vyr::detail

@@ -1,0 +1,314 @@
+#include "vyrkestrum/filesys/file_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "file_tree_fixture.h"
+#include "vyrkestrum/host/sysutils.h"
+
+namespace vyr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Calls = std::vector<std::pair<Int64, Int64>>;
+
+TFileCopyFeedback Record(Calls& calls) {
+  return [&calls](Int64 Done, Int64 Total) { calls.emplace_back(Done, Total); };
+}
+
+class FileCopyTest : public FileTreeTest {};
+
+TEST_F(FileCopyTest, CopiesInBlocksWithFeedbackAndSourceDate) {
+  const std::string data = std::string(20000, 'a') + "";
+  File("src.bin", data);
+  const auto stamp = fs::last_write_time(P("src.bin")) - std::chrono::hours(30);
+  fs::last_write_time(P("src.bin"), stamp);
+  Calls calls;
+  EXPECT_EQ(0, FileCopyFeedBk(P("src.bin"), P("dst.bin"), false, Record(calls)));
+  EXPECT_EQ((Calls{{0, 20000}, {0, 20000}, {8192, 20000}, {16384, 20000}, {20000, 20000}}), calls);
+  EXPECT_EQ(data, Bytes("dst.bin"));
+  EXPECT_EQ(stamp, fs::last_write_time(P("dst.bin")));
+  EXPECT_EQ((std::vector<std::string>{"dst.bin", "src.bin"}), Names());  // no scratch file left
+}
+
+TEST_F(FileCopyTest, FeedbackBoundaries) {
+  // A size that is a multiple of the block ends with an empty block; an empty file has only it.
+  const std::vector<std::pair<size_t, Calls>> cases = {
+      {0, {{0, 0}, {0, 0}, {0, 0}}},
+      {16384, {{0, 16384}, {0, 16384}, {8192, 16384}, {16384, 16384}, {16384, 16384}}},
+  };
+  for (const auto& [size, expected] : cases) {
+    File("s", std::string(size, 'q'));
+    Calls calls;
+    EXPECT_EQ(0, FileCopyFeedBk(P("s"), P("d"), false, Record(calls)));
+    EXPECT_EQ(expected, calls) << size;
+    EXPECT_EQ(size, Bytes("d").size());
+  }
+}
+
+TEST_F(FileCopyTest, CopiesLargeFilesAcrossTransferBlocks) {
+  std::string data(3 * 1024 * 1024 + 123, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 + i / 4096);
+  File("big", data);
+  Int64 calls = 0;
+  EXPECT_EQ(0, FileCopyFeedBk(P("big"), P("copy"), false, [&](Int64, Int64) { ++calls; }));
+  EXPECT_EQ(data, Bytes("copy"));
+  EXPECT_EQ(static_cast<Int64>(data.size() / 8192 + 3), calls);
+}
+
+TEST_F(FileCopyTest, IntoExistingDirectoryUnderSourceName) {
+  File("a.txt", "hello");
+  Dir("target");
+  EXPECT_EQ(0, FileCopyFeedBk(P("a.txt"), P("target"), false));
+  EXPECT_EQ("hello", Bytes("target/a.txt"));
+}
+
+TEST_F(FileCopyTest, AbortInSecondBlockLeavesNoDestination) {
+  for (const bool destExisted : {false, true}) {
+    File("src.bin", std::string(20000, 's'));
+    if (destExisted) File("dst.bin", "old contents");
+    Calls calls;
+    const Integer rc = FileCopyFeedBk(P("src.bin"), P("dst.bin"), false, [&](Int64 Done, Int64 Total) {
+      calls.emplace_back(Done, Total);
+      if (Done == 8192) AbortAnyFileCopying();
+    });
+    EXPECT_EQ(0, rc);
+    EXPECT_EQ((Calls{{0, 20000}, {0, 20000}, {8192, 20000}, {16384, 20000}}), calls);
+    if (destExisted)
+      EXPECT_EQ("old contents", Bytes("dst.bin"));
+    else
+      EXPECT_FALSE(Exists("dst.bin"));
+    EXPECT_EQ(destExisted ? 2u : 1u, Names().size()) << "scratch file left behind";
+    fs::remove(P("dst.bin"));
+  }
+}
+
+TEST_F(FileCopyTest, AbortBeforeTheCopyHasNoEffect) {
+  File("a", "abc");
+  AbortAnyFileCopying();
+  EXPECT_EQ(0, FileCopyFeedBk(P("a"), P("b"), false));
+  EXPECT_EQ("abc", Bytes("b"));
+}
+
+TEST_F(FileCopyTest, OntoItselfUnderAnySpellingKeepsTheSource) {
+  File("d/a.bin", "precious");
+  std::vector<std::string> spellings = {P("d/a.bin"), P("d/./a.bin"), P("d/../d/a.bin"), P("d")};
+#ifdef _WIN32
+  spellings.push_back(UpperCase(P("d/a.bin")));
+#endif
+  for (const std::string& dest : spellings) {
+    Calls calls;
+    EXPECT_EQ(0, FileCopyFeedBk(P("d/a.bin"), dest, false, Record(calls))) << dest;
+    EXPECT_TRUE(calls.empty()) << dest;
+    EXPECT_EQ("precious", Bytes("d/a.bin")) << dest;
+  }
+  // A trailing separator names no file: refused, and the source is untouched.
+  EXPECT_EQ(-2, FileCopyFeedBk(P("d/a.bin"), P("d/a.bin") + Sep, false));
+  EXPECT_EQ("precious", Bytes("d/a.bin"));
+  EXPECT_EQ(std::vector<std::string>{"a.bin"}, Names("d"));
+}
+
+TEST_F(FileCopyTest, Failures) {
+  File("src", "data");
+  EXPECT_THROW(FileCopyFeedBk(P("missing"), P("dst"), false), EInOutError);
+  EXPECT_FALSE(Exists("dst"));
+  Calls calls;
+  EXPECT_EQ(-2, FileCopyFeedBk(P("src"), P("no/such/dir/dst"), false, Record(calls)));
+  EXPECT_EQ((Calls{{0, 4}, {0, 4}}), calls);
+  File("ro", "keep");
+  SetReadOnly("ro", true);
+  EXPECT_EQ(-2, FileCopyFeedBk(P("src"), P("ro"), false));
+  SetReadOnly("ro", false);
+  EXPECT_EQ("keep", Bytes("ro"));
+  EXPECT_EQ((std::vector<std::string>{"ro", "src"}), Names());
+}
+
+TEST_F(FileCopyTest, CopyAttributesClearsReadOnly) {
+  File("src", "data");
+  SetReadOnly("src", true);
+  EXPECT_EQ(0, FileCopyFeedBk(P("src"), P("dst"), true));
+  SetReadOnly("src", false);
+  const auto perms = fs::status(P("dst")).permissions();
+  EXPECT_NE(fs::perms::none, perms & fs::perms::owner_write);
+}
+
+class TreeTest : public FileTreeTest {
+ protected:
+  void Layout() {
+    File("src/a.txt", "A");
+    File("src/b.dat", std::string(9000, 'b'));
+    File("src/sub/c.txt", "C");
+    File("src/sub/deeper/d.txt", "D");
+    Dir("src/empty");
+  }
+};
+
+TEST_F(TreeTest, CopyFileTreeCopiesEverythingWithFeedback) {
+  Layout();
+  std::vector<std::pair<std::string, Integer>> afterFiles;
+  Integer calls = 0;
+  const Integer rc = CopyFileTree(P("src"), P("out/copy"), false,
+                                  [&](Int64 Done, Int64 Total, const std::string& Dest, Integer Number) {
+                                    ++calls;
+                                    if (Done == Total) afterFiles.emplace_back(Dest, Number);
+                                  });
+  EXPECT_EQ(ctrDone, rc);
+  EXPECT_EQ("A", Bytes("out/copy/a.txt"));
+  EXPECT_EQ(std::string(9000, 'b'), Bytes("out/copy/b.dat"));
+  EXPECT_EQ("C", Bytes("out/copy/sub/c.txt"));
+  EXPECT_EQ("D", Bytes("out/copy/sub/deeper/d.txt"));
+  EXPECT_TRUE(fs::is_directory(P("out/copy/empty")));
+  // Four files, numbered in the order they were started; each reports its full destination.
+  ASSERT_FALSE(afterFiles.empty());
+  EXPECT_EQ(4, afterFiles.back().second);
+  for (const auto& [dest, number] : afterFiles) EXPECT_EQ(0u, dest.rfind(P("out/copy"), 0)) << dest;
+  EXPECT_GT(calls, 8);
+}
+
+TEST_F(TreeTest, CopyFileTreeRefusesItselfAndItsInside) {
+  Layout();
+  const auto before = Names("src");
+  std::vector<std::string> targets = {P("src"), P("src") + Sep, P("src/."), P("src/sub/new"), P("src/sub/../inner")};
+#ifdef _WIN32
+  targets.push_back(UpperCase(P("src")));
+#endif
+  for (const std::string& dest : targets) {
+    EXPECT_EQ(ctrRefused, CopyFileTree(P("src"), dest, false)) << dest;
+    EXPECT_EQ(before, Names("src")) << dest;
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt", "deeper"}), Names("src/sub")) << dest;
+  }
+  // A sibling whose name starts like the source is not inside it.
+  EXPECT_EQ(ctrDone, CopyFileTree(P("src"), P("src2"), false));
+  EXPECT_EQ(ctrIncomplete, CopyFileTree(P("missing"), P("out"), false));
+}
+
+TEST_F(TreeTest, AbortStopsTheTreeCopy) {
+  Layout();
+  const Integer rc = CopyFileTree(P("src"), P("out"), false, [](Int64, Int64, const std::string&, Integer Number) {
+    if (Number == 1) AbortAnyFileCopying();
+  });
+  EXPECT_EQ(ctrAborted, rc);
+  EXPECT_FALSE(Exists("out/sub/deeper/d.txt"));
+}
+
+TEST_F(TreeTest, DelDirTreeRemovesEverything) {
+  Layout();
+  EXPECT_EQ("", DelDirTree(P("src")));
+  EXPECT_FALSE(Exists("src"));
+  EXPECT_EQ("", DelDirTree(""));
+  EXPECT_EQ(P("missing") + Sep, DelDirTree(P("missing")));
+}
+
+TEST_F(TreeTest, ReadOnlyFileStopsDelDirTree) {
+  Layout();
+  SetReadOnly("src/sub/c.txt", true);
+  EXPECT_EQ(P("src/sub/c.txt"), DelDirTree(P("src")));
+  EXPECT_TRUE(Exists("src/sub/c.txt"));
+  EXPECT_TRUE(Exists("src/sub"));
+  SetReadOnly("src/sub/c.txt", false);
+}
+
+TEST_F(FileCopyTest, DeleteFilesByMask) {
+  File("a.txt");
+  File("B.TXT");
+  File("c.log");
+  File(".hidden.txt");
+  Dir("dir.txt");
+  EXPECT_EQ(2, DeleteFiles(P("*.txt")));
+  EXPECT_EQ((std::vector<std::string>{".hidden.txt", "c.log", "dir.txt"}), Names());
+  EXPECT_EQ(0, DeleteFiles(P("none/*.*")));
+}
+
+TEST_F(FileCopyTest, SetAllFilenameCaseRenamesAndDescends) {
+  File("Mixed.Txt");
+  File("Sub/Inner.txt");
+  File("other.dat");
+  SetAllFilenameCase(P("*.*"), true);
+  EXPECT_EQ((std::vector<std::string>{"MIXED.TXT", "OTHER.DAT", "SUB"}), Names());
+  EXPECT_EQ(std::vector<std::string>{"INNER.TXT"}, Names("SUB"));
+  SetAllFilenameCase(P("*.txt"), false);
+  EXPECT_EQ((std::vector<std::string>{"OTHER.DAT", "SUB", "mixed.txt"}), Names());
+  EXPECT_EQ(std::vector<std::string>{"INNER.TXT"}, Names("SUB"));  // SUB does not match *.txt
+}
+
+#ifndef _WIN32
+TEST_F(FileCopyTest, SetAllFilenameCaseNeverReplacesAnotherFile) {
+  File("a.txt", "lower");
+  File("A.TXT", "upper");
+  EXPECT_THROW(SetAllFilenameCase(P("a.txt"), true), EInOutError);
+  EXPECT_EQ("lower", Bytes("a.txt"));
+  EXPECT_EQ("upper", Bytes("A.TXT"));
+}
+#endif
+
+#ifndef _WIN32
+// Links inside a tree lead outside it: both walks must treat them as links.
+class LinkTreeTest : public TreeTest {
+ protected:
+  void SetUp() override {
+    Layout();
+    File("outside/keep.txt", "K");
+    fs::create_directory_symlink(P("outside"), P("src/dirlink"));
+    fs::create_symlink(P("outside/keep.txt"), P("src/filelink"));
+    fs::create_directory_symlink(P("src"), P("src/sub/loop"));
+  }
+};
+
+TEST_F(LinkTreeTest, CopyFileTreeCopiesLinksAsLinks) {
+  EXPECT_EQ(ctrDone, CopyFileTree(P("src"), P("out"), false));
+  EXPECT_TRUE(fs::is_symlink(P("out/dirlink")));
+  EXPECT_EQ(fs::path(P("outside")), fs::read_symlink(P("out/dirlink")));
+  EXPECT_TRUE(fs::is_symlink(P("out/filelink")));
+  EXPECT_TRUE(fs::is_symlink(P("out/sub/loop")));
+  EXPECT_EQ("D", Bytes("out/sub/deeper/d.txt"));
+}
+
+TEST_F(LinkTreeTest, DelDirTreeRemovesLinksNotTheirTargets) {
+  EXPECT_EQ("", DelDirTree(P("src")));
+  EXPECT_FALSE(Exists("src"));
+  EXPECT_EQ("K", Bytes("outside/keep.txt"));
+  // A link given as the tree itself goes, and what it leads to stays.
+  fs::create_directory_symlink(P("outside"), P("link"));
+  EXPECT_EQ("", DelDirTree(P("link") + Sep));
+  EXPECT_FALSE(Exists("link"));
+  EXPECT_EQ("K", Bytes("outside/keep.txt"));
+}
+
+TEST_F(FileCopyTest, MoveToRecycleBinUsesTheDesktopTrash) {
+  // A trash of our own: the test must not touch the user's.
+  const std::string data = P("xdg");
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  File("one/same name.txt", "first");
+  File("two/same name.txt", "second");
+  File("two/other.dat", "other");
+  EXPECT_EQ(1, MoveToRecycleBin(P("one/*.txt")));
+  EXPECT_EQ(1, MoveToRecycleBin(P("two/*.txt")));
+  EXPECT_EQ(0, MoveToRecycleBin(P("one/*.txt")));
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  EXPECT_FALSE(Exists("one/same name.txt"));
+  EXPECT_TRUE(Exists("two/other.dat"));
+  // Both files survive under names of their own, each with its record.
+  const auto files = Names("xdg/Trash/files");
+  ASSERT_EQ(2u, files.size());
+  std::string contents;
+  for (const auto& name : files) contents += Bytes("xdg/Trash/files/" + name);
+  EXPECT_TRUE(contents == "firstsecond" || contents == "secondfirst") << contents;
+  for (const auto& name : files) {
+    const std::string info = Bytes("xdg/Trash/info/" + name + ".trashinfo");
+    EXPECT_EQ(0u, info.rfind("[Trash Info]\nPath=/", 0)) << info;
+    EXPECT_NE(std::string::npos, info.find("same%20name.txt\nDeletionDate=")) << info;
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace vyr::test
