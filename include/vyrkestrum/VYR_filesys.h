@@ -2,6 +2,8 @@
 // Docs: docs/README.md (its own page comes with the module)
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+// Paths and file names.
+#include "vyrkestrum/filesys/paths.h"
 // Directory and file operations, text-file helpers.
 #include "vyrkestrum/filesys/dir_listing.h"
 #include "vyrkestrum/filesys/file_ops.h"

@@ -1,4 +1,7 @@
-// Module VYR_htmlsupport.
-// Docs: docs/README.md (its own page comes with the module)
+// Module VYR_htmlsupport: the template-driven HTML producer, HTML text helpers and URL helpers.
+// Docs: docs/html.md
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+#include "vyrkestrum/html/html_producer.h"
+#include "vyrkestrum/html/html_text.h"
+#include "vyrkestrum/html/url_coding.h"
