@@ -1,6 +1,7 @@
 #include "host/registry_file.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "host/ansi_codepage.h"
 
@@ -160,8 +161,9 @@ std::u16string Trimmed(const std::u16string& S) {
 }
 
 bool StartsWithNoCase(const std::u16string& S, std::size_t At, const char* Prefix) {
-  const std::u16string p = U16(Prefix);
-  return S.size() - At >= p.size() && SameRegName(S.substr(At, p.size()), p);
+  for (; *Prefix; ++Prefix, ++At)
+    if (At >= S.size() || Fold(S[At]) != Fold(static_cast<char16_t>(*Prefix))) return false;
+  return true;
 }
 
 int HexDigit(char16_t C) {
@@ -277,12 +279,15 @@ class Reader {
     while (at < T.size() && IsBlank(T[at])) ++at;
     if (!FKey) return FInRemovedKey || Problem("value outside a key");  // values of a deleted key are ignored
     if (T.substr(at) == u"-") {
-      FKey->RemoveValue(name);
+      while (FKey->RemoveValue(name)) {
+      }
       return true;
     }
     RegValue v;
     if (!Data(T, at, v)) return false;
-    FKey->SetValue(name, std::move(v));
+    // Appended without a look-up (a key may hold thousands of values); Settle merges names
+    // given twice afterwards.
+    FKey->Values.emplace_back(std::move(name), std::move(v));
     return true;
   }
 
@@ -353,10 +358,37 @@ class Reader {
 
 }  // namespace
 
+namespace {
+
+std::u16string Folded(std::u16string S) {
+  for (char16_t& c : S) c = Fold(c);
+  return S;
+}
+
+// A value named twice in a file keeps its first place and its last data, as on import.
+void Settle(RegFileKey& Key) {
+  if (Key.Values.size() > 1) {
+    std::unordered_map<std::u16string, std::size_t> first;
+    std::vector<std::pair<std::u16string, RegValue>> values;
+    for (auto& v : Key.Values) {
+      const auto [at, added] = first.emplace(Folded(v.first), values.size());
+      if (added)
+        values.push_back(std::move(v));
+      else
+        values[at->second].second = std::move(v.second);
+    }
+    Key.Values = std::move(values);
+  }
+  for (auto& sub : Key.Subkeys) Settle(sub);
+}
+
+}  // namespace
+
 bool ParseRegFile(const std::string& File, const std::u16string& RootName, RegFileKey& Root, std::string& Error) {
   std::u16string text;
-  if (!Decode(File, text, Error)) return false;
-  return Reader(std::move(text), RootName, Root).Run(Error);
+  if (!Decode(File, text, Error) || !Reader(std::move(text), RootName, Root).Run(Error)) return false;
+  Settle(Root);
+  return true;
 }
 
 // ---- Writing ----------------------------------------------------------------------------------
