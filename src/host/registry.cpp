@@ -9,31 +9,6 @@
 
 namespace vyr {
 
-namespace detail {
-
-std::u16string RegDataText(const std::vector<Byte>& Data) {
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < Data.size(); i += 2) {
-    const char16_t u = static_cast<char16_t>(Data[i] | (Data[i + 1] << 8));
-    if (u == 0) break;
-    text.push_back(u);
-  }
-  return text;
-}
-
-std::vector<Byte> RegTextData(const std::u16string& Text) {
-  std::vector<Byte> data;
-  data.reserve(Text.size() * 2 + 2);
-  for (const char16_t u : Text) {
-    data.push_back(static_cast<Byte>(u & 0xFF));
-    data.push_back(static_cast<Byte>(u >> 8));
-  }
-  data.insert(data.end(), {0, 0});
-  return data;
-}
-
-}  // namespace detail
-
 namespace {
 
 using detail::RegValue;
