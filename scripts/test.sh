@@ -26,5 +26,8 @@ wineboot -i >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 run_preset windows
 
+echo "=================== registry cross-check ==================="
+bash scripts/check-registry-crosscheck.sh
+
 echo "=================== consumer ==================="
 bash scripts/consumer-check.sh build/native
