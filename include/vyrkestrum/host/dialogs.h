@@ -29,9 +29,16 @@ inline constexpr TModalResult mrIgnore = 5;
 inline constexpr TModalResult mrYes = 6;
 inline constexpr TModalResult mrNo = 7;
 
-// Extended error codes of the common dialogs that the layer itself reports.
+// Extended error codes of the common dialogs that the layer itself reports. <commdlg.h> defines
+// the same names as macros; they are set aside while these are declared.
+#pragma push_macro("CDERR_DIALOGFAILURE")
+#pragma push_macro("FNERR_BUFFERTOOSMALL")
+#undef CDERR_DIALOGFAILURE
+#undef FNERR_BUFFERTOOSMALL
 inline constexpr Cardinal CDERR_DIALOGFAILURE = 0xFFFF;
 inline constexpr Cardinal FNERR_BUFFERTOOSMALL = 0x3003;
+#pragma pop_macro("FNERR_BUFFERTOOSMALL")
+#pragma pop_macro("CDERR_DIALOGFAILURE")
 
 // ---- The save dialog --------------------------------------------------------------------------
 class VYR_API TSaveDialog : public TComponent {

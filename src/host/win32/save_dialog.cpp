@@ -1,4 +1,7 @@
-// The save dialog on Windows: the common dialog, with its extended error code on failure.
+// The save dialog on Windows: the common dialog, with its extended error code on failure. The
+// library's header comes first: <commdlg.h> defines the error code names as macros.
+#include "vyrkestrum/host/dialogs.h"
+
 #include <windows.h>
 #include <commdlg.h>
 
@@ -6,7 +9,6 @@
 #include <vector>
 
 #include "host/ansi_codepage.h"
-#include "vyrkestrum/host/dialogs.h"
 
 namespace vyr {
 
