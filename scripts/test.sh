@@ -38,6 +38,9 @@ trap 'wineserver -k || true' EXIT
 run_preset windows
 bash scripts/check-exports.sh windows build/windows
 
+echo "=================== registry cross-check ==================="
+bash scripts/check-registry-crosscheck.sh
+
 echo "=================== consumer and packages ==================="
 bash scripts/consumer-check.sh build/native
 bash scripts/package-check.sh deb build/native

@@ -9,3 +9,6 @@
 #include "vyrkestrum/filesys/file_ops.h"
 #include "vyrkestrum/filesys/system_drives.h"
 #include "vyrkestrum/filesys/text_files.h"
+// Registry helpers, program associations and the save dialog.
+#include "vyrkestrum/filesys/registry_values.h"
+#include "vyrkestrum/filesys/save_dialog.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "host/ansi_codepage.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {
@@ -29,15 +30,6 @@ constexpr char16_t kCp850High[128] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
-// Code points of Windows-1252, bytes 0x80-0x9F (0 where the byte is undefined); bytes 0xA0-0xFF
-// are U+00A0-U+00FF.
-constexpr char16_t kCp1252Specials[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98
-};
-
 struct Fallback {
   char16_t CodePoint;
   char Substitute;
@@ -60,7 +52,6 @@ constexpr unsigned char LookAlike(char16_t u) {
   return '?';                                  // the bytes Windows-1252 leaves undefined
 }
 
-constexpr char16_t AnsiCodePoint(unsigned b) { return b < 0x80 || b >= 0xA0 ? char16_t(b) : kCp1252Specials[b - 0x80]; }
 constexpr char16_t OemCodePoint(unsigned b) { return b < 0x80 ? char16_t(b) : kCp850High[b - 0x80]; }
 
 using Table = std::array<unsigned char, 256>;
@@ -83,8 +74,8 @@ constexpr Table Translation(From fromCodePoint, To toCodePoint) {
   return t;
 }
 
-constexpr Table kAnsiToOem = Translation(AnsiCodePoint, OemCodePoint);
-constexpr Table kOemToAnsi = Translation(OemCodePoint, AnsiCodePoint);
+constexpr Table kAnsiToOem = Translation(detail::AnsiCodePoint, OemCodePoint);
+constexpr Table kOemToAnsi = Translation(OemCodePoint, detail::AnsiCodePoint);
 
 std::string Translate(const Table& t, const std::string& s) {
   std::string out(s.size(), '\0');
