@@ -8,6 +8,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
   ccache zlib1g-dev libssl-dev libboost-dev libre2-dev libisal-dev x11-common
+  libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libcups2-dev fonts-dejavu-core
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

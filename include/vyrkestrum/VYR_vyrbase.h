@@ -8,6 +8,7 @@
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"
+#include "vyrkestrum/host/graphics.h"
 #include "vyrkestrum/host/modules.h"
 #include "vyrkestrum/host/paths.h"
 #include "vyrkestrum/host/random.h"
