@@ -1,5 +1,6 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 #pragma once
+#include "vyrkestrum/foundation/drawing.h"
 #include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/foundation/globals.h"
 #include "vyrkestrum/foundation/tables.h"

@@ -187,6 +187,10 @@ class VYR_API TCanvas : public TPersistent {
   // line height for an empty text).
   Integer TextWidth(const std::string& Text);
   Integer TextHeight(const std::string& Text);
+  // The pitch-and-family byte of the current font's text metrics: 4 (TMPF_TRUETYPE) is set when
+  // the font drawn has TrueType outlines (on POSIX: fontconfig reports the format "TrueType",
+  // which OpenType fonts with TrueType outlines share), 2 (TMPF_VECTOR) for any outline font.
+  Byte TextPitchAndFamily();
   TColor Pixels(Integer X, Integer Y);
   void SetPixel(Integer X, Integer Y, TColor Color);
   // Copies Bitmap pixel for pixel with its top-left corner at (X, Y), without scaling.
