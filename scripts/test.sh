@@ -25,6 +25,7 @@ wineserver -p 2>/dev/null || true   # persistent: it may already be running for 
 wineboot -i >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 run_preset windows
+bash scripts/check-gdi-crosscheck.sh
 
 echo "=================== consumer ==================="
 bash scripts/consumer-check.sh build/native

@@ -52,7 +52,7 @@ class RasterImage final : public BitmapImage, public CanvasDevice {
     if (R < L) std::swap(L, R);
     if (B < T) std::swap(T, B);
     if (Pen.Style() == psClear) {
-      if (Brush.Style() != bsClear) Fill(L, T, Int64(R) - 1, Int64(B) - 1, ColorToRGB(Brush.Color()));
+      if (Brush.Style() != bsClear) Fill(L, T, Int64(R) - 2, Int64(B) - 2, ColorToRGB(Brush.Color()));
       return;
     }
     if (R - L < 1 || B - T < 1) return;
@@ -133,7 +133,8 @@ class RasterImage final : public BitmapImage, public CanvasDevice {
 
   void Draw(Integer X, Integer Y, const BitmapImage& Source) override {
     for (Integer y = 0; y < Source.Height(); ++y)
-      for (Integer x = 0; x < Source.Width(); ++x) Plot(X + x, Y + y, Source.Pixel(x, y));
+      for (Integer x = 0; x < Source.Width(); ++x)
+        if (Int64(X) + x <= INT32_MAX && Int64(Y) + y <= INT32_MAX) Plot(X + x, Y + y, Source.Pixel(x, y));
   }
 
  private:
