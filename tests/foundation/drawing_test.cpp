@@ -255,13 +255,12 @@ TEST(DrawingHelpers, ScaledFontSizeKeepsTheScreenHeightAndTheFontsResolution) {
 }
 
 TEST(DrawingHelpers, FontIsTrueType) {
-#if defined(_WIN32)
-  const std::string font = "Tahoma";
-#else
-  const std::string font = "DejaVu Sans";
-#endif
-  if (Screen().Fonts().IndexOf(font) < 0) GTEST_SKIP() << font << " is not installed";
-  EXPECT_TRUE(FontIsTrueType(font));
+  // A TrueType font of the system (Windows) or of the test set-up (fonts-dejavu-core).
+  std::string font;
+  for (const char* name : {"Tahoma", "Arial", "DejaVu Sans"})
+    if (font.empty() && Screen().Fonts().IndexOf(name) >= 0) font = name;
+  if (font.empty()) GTEST_SKIP() << "none of the TrueType test fonts is installed";
+  EXPECT_TRUE(FontIsTrueType(font)) << font;
   EXPECT_THROW(FontIsTrueType("No Such Font Vyr 4711"), EVYRError);
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "host/graphics_device.h"
@@ -27,6 +28,74 @@ class Selected {
   bool FOwned;
   HGDIOBJ FOld;
 };
+
+// GDI takes coordinates up to 2^27 in magnitude; shapes reaching further are cut at that box
+// first (lines and polygons exactly, box edges of rectangles and ellipses clamped), so that what
+// is visible stays as drawn.
+constexpr double kLimit = 1 << 27;
+
+LONG Clamp(Int64 V) { return static_cast<LONG>(std::clamp<Int64>(V, -(1 << 27), 1 << 27)); }
+
+bool Inside(double X, double Y) { return X >= -kLimit && X <= kLimit && Y >= -kLimit && Y <= kLimit; }
+
+// Cuts the segment to the box; false when nothing of it is inside.
+bool ClipSegment(double& X0, double& Y0, double& X1, double& Y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = X1 - X0, dy = Y1 - Y0;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {X0 + kLimit, kLimit - X0, Y0 + kLimit, kLimit - Y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  const double x0 = X0, y0 = Y0;
+  X0 = x0 + t0 * dx;
+  Y0 = y0 + t0 * dy;
+  X1 = x0 + t1 * dx;
+  Y1 = y0 + t1 * dy;
+  return true;
+}
+
+// Sutherland-Hodgman clipping of a polygon to the box.
+std::vector<POINT> ClipPolygon(const std::vector<TPoint>& In) {
+  std::vector<std::pair<double, double>> pts;
+  for (const auto& p : In) pts.emplace_back(p.X, p.Y);
+  for (int edge = 0; edge < 4; ++edge) {
+    auto in = [&](const std::pair<double, double>& p) {
+      switch (edge) {
+        case 0: return p.first >= -kLimit;
+        case 1: return p.first <= kLimit;
+        case 2: return p.second >= -kLimit;
+        default: return p.second <= kLimit;
+      }
+    };
+    auto cut = [&](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+      const double bound = (edge == 0 || edge == 2) ? -kLimit : kLimit;
+      if (edge < 2) {
+        const double t = (bound - a.first) / (b.first - a.first);
+        return std::make_pair(bound, a.second + t * (b.second - a.second));
+      }
+      const double t = (bound - a.second) / (b.second - a.second);
+      return std::make_pair(a.first + t * (b.first - a.first), bound);
+    };
+    std::vector<std::pair<double, double>> out;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      const auto& a = pts[i];
+      const auto& b = pts[(i + 1) % pts.size()];
+      if (in(a)) out.push_back(a);
+      if (in(a) != in(b)) out.push_back(cut(a, b));
+    }
+    pts.swap(out);
+  }
+  std::vector<POINT> result;
+  for (const auto& p : pts) result.push_back({static_cast<LONG>(std::lround(p.first)), static_cast<LONG>(std::lround(p.second))});
+  return result;
+}
 
 Selected SelectPen(HDC Dc, const TPen& Pen) {
   if (Pen.Style() == psClear) return Selected(Dc, GetStockObject(NULL_PEN), false);
@@ -57,22 +126,29 @@ class GdiDevice final : public CanvasDevice {
 
   void Line(Integer X0, Integer Y0, Integer X1, Integer Y1, const TPen& Pen) override {
     Selected pen = SelectPen(FDc, Pen);
-    MoveToEx(FDc, X0, Y0, nullptr);
-    ::LineTo(FDc, X1, Y1);
+    if (Inside(X0, Y0) && Inside(X1, Y1)) {
+      MoveToEx(FDc, X0, Y0, nullptr);
+      ::LineTo(FDc, X1, Y1);
+      return;
+    }
+    double x0 = X0, y0 = Y0, x1 = X1, y1 = Y1;
+    if (!ClipSegment(x0, y0, x1, y1)) return;
+    MoveToEx(FDc, static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), nullptr);
+    ::LineTo(FDc, static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
   }
   void Rectangle(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
     Selected pen = SelectPen(FDc, Pen);
     Selected brush = SelectBrush(FDc, Brush);
-    ::Rectangle(FDc, L, T, R, B);
+    ::Rectangle(FDc, Clamp(L), Clamp(T), Clamp(R), Clamp(B));
   }
   void Ellipse(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
     Selected pen = SelectPen(FDc, Pen);
     Selected brush = SelectBrush(FDc, Brush);
-    ::Ellipse(FDc, L, T, R, B);
+    ::Ellipse(FDc, Clamp(L), Clamp(T), Clamp(R), Clamp(B));
   }
   void Polygon(const std::vector<TPoint>& Points, const TPen& Pen, const TBrush& Brush) override {
-    std::vector<POINT> pts(Points.size());
-    for (size_t i = 0; i < Points.size(); ++i) pts[i] = {Points[i].X, Points[i].Y};
+    std::vector<POINT> pts = ClipPolygon(Points);
+    if (pts.size() < 2) return;
     Selected pen = SelectPen(FDc, Pen);
     Selected brush = SelectBrush(FDc, Brush);
     SetPolyFillMode(FDc, ALTERNATE);
