@@ -225,7 +225,7 @@ class DibImage final : public BitmapImage {
       bits = static_cast<std::uint32_t*>(p);
       std::fill_n(bits, static_cast<size_t>(W) * H, 0x00FFFFFFu);
       GdiFlush();
-      for (Integer y = 0; y < std::min(H, FH); ++y)
+      for (Integer y = 0; FBits && y < std::min(H, FH); ++y)
         std::memcpy(bits + static_cast<size_t>(y) * W, FBits + static_cast<size_t>(y) * FW, sizeof(std::uint32_t) * std::min(W, FW));
     }
     if (FOld) SelectObject(FDc, FOld);
@@ -233,8 +233,9 @@ class DibImage final : public BitmapImage {
     if (FBitmap) DeleteObject(FBitmap);
     FBitmap = bitmap;
     FBits = bits;
-    FW = bitmap ? W : 0;
-    FH = bitmap ? H : 0;
+    // A side of 0 leaves no pixels but keeps the other side.
+    FW = W;
+    FH = H;
     if (FBitmap) FOld = SelectObject(FDc, FBitmap);
   }
   TColor Pixel(Integer X, Integer Y) const override {
