@@ -11,7 +11,8 @@ namespace {
 Integer MulDivRound(Integer a, Integer b, Integer c) {
   const std::int64_t p = static_cast<std::int64_t>(a) * b;
   const std::int64_t q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
-  return static_cast<Integer>(q);
+  // Kept within +-INT32_MAX so that the result can be negated.
+  return static_cast<Integer>(q > INT32_MAX ? INT32_MAX : q < -INT32_MAX ? -INT32_MAX : q);
 }
 
 }  // namespace

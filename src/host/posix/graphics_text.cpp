@@ -98,9 +98,9 @@ class FontCache {
     if (!face->face) return nullptr;
     FT_Face f = face->face;
     // A negative height is the em size, a positive one the whole cell.
-    Integer em = Font.Height() < 0 ? -Font.Height() : Font.Height();
+    Int64 em = Font.Height() < 0 ? -Int64(Font.Height()) : Font.Height();
     if (Font.Height() > 0 && FT_IS_SCALABLE(f) && f->ascender - f->descender > 0)
-      em = static_cast<Integer>(std::lround(double(Font.Height()) * f->units_per_EM / (f->ascender - f->descender)));
+      em = std::llround(double(Font.Height()) * f->units_per_EM / (f->ascender - f->descender));
     if (em <= 0) em = 12;
     if (em > 2000) em = 2000;
     FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(em));
