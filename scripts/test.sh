@@ -37,6 +37,7 @@ wineboot -i >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 run_preset windows
 bash scripts/check-exports.sh windows build/windows
+bash scripts/check-gdi-crosscheck.sh
 
 echo "=================== registry cross-check ==================="
 bash scripts/check-registry-crosscheck.sh

@@ -1,6 +1,7 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 // Docs: docs/foundation.md, docs/foundation-object-model.md, docs/host.md
 #pragma once
+#include "vyrkestrum/foundation/drawing.h"
 #include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/foundation/globals.h"
 #include "vyrkestrum/foundation/tables.h"
@@ -9,6 +10,7 @@
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"
+#include "vyrkestrum/host/graphics.h"
 #include "vyrkestrum/host/modules.h"
 #include "vyrkestrum/host/paths.h"
 #include "vyrkestrum/host/random.h"

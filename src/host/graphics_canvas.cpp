@@ -1,0 +1,152 @@
+// The platform-independent half of canvas, bitmap, screen and printer: pen position, argument
+// checks and the hand-over to the platform's device.
+#include <algorithm>
+
+#include "host/graphics_device.h"
+#include "vyrkestrum/host/graphics.h"
+
+namespace vyr {
+
+// ---- TCanvas ----
+
+TCanvas::TCanvas() = default;
+TCanvas::TCanvas(detail::CanvasDevice* Device) : FDevice(Device) {}
+TCanvas::~TCanvas() = default;
+
+void TCanvas::MoveTo(Integer X, Integer Y) { FPenPos = {X, Y}; }
+
+void TCanvas::LineTo(Integer X, Integer Y) {
+  if (FDevice) FDevice->Line(FPenPos.X, FPenPos.Y, X, Y, FPen);
+  FPenPos = {X, Y};
+}
+
+void TCanvas::Rectangle(Integer Left, Integer Top, Integer Right, Integer Bottom) {
+  if (FDevice) FDevice->Rectangle(Left, Top, Right, Bottom, FPen, FBrush);
+}
+
+void TCanvas::Ellipse(Integer Left, Integer Top, Integer Right, Integer Bottom) {
+  if (FDevice) FDevice->Ellipse(Left, Top, Right, Bottom, FPen, FBrush);
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& Points) {
+  if (FDevice && Points.size() >= 2) FDevice->Polygon(Points, FPen, FBrush);
+}
+
+void TCanvas::TextOut(Integer X, Integer Y, const std::string& Text) {
+  if (!FDevice) return;
+  FDevice->TextOut(X, Y, Text, FFont, FBrush);
+  FPenPos = {X + FDevice->TextExtent(Text, FFont).X, Y};
+}
+
+Integer TCanvas::TextWidth(const std::string& Text) { return FDevice ? FDevice->TextExtent(Text, FFont).X : 0; }
+Integer TCanvas::TextHeight(const std::string& Text) { return FDevice ? FDevice->TextExtent(Text, FFont).Y : 0; }
+Byte TCanvas::TextPitchAndFamily() { return FDevice ? FDevice->TextPitchAndFamily(FFont) : 0; }
+
+TColor TCanvas::Pixels(Integer X, Integer Y) { return FDevice ? FDevice->GetPixel(X, Y) : clInvalidPixel; }
+void TCanvas::SetPixel(Integer X, Integer Y, TColor Color) {
+  if (FDevice) FDevice->SetPixel(X, Y, Color);
+}
+void TCanvas::Draw(Integer X, Integer Y, const TBitmap& Bitmap) {
+  if (FDevice) FDevice->Draw(X, Y, Bitmap.Image());
+}
+
+// ---- TBitmap ----
+
+namespace {
+constexpr Integer kMaxSide = 32767;
+}
+
+TBitmap::TBitmap() : FImage(detail::NewBitmapImage()), FCanvas(&FImage->Device()) {}
+TBitmap::~TBitmap() = default;
+
+Integer TBitmap::Width() const { return FImage->Width(); }
+Integer TBitmap::Height() const { return FImage->Height(); }
+void TBitmap::SetWidth(Integer Value) { SetSize(Value, Height()); }
+void TBitmap::SetHeight(Integer Value) { SetSize(Width(), Value); }
+
+void TBitmap::SetSize(Integer W, Integer H) {
+  W = std::max(W, 0);
+  H = std::max(H, 0);
+  if (W > kMaxSide || H > kMaxSide) throw EInvalidGraphic("Bitmap too large");
+  if (W != Width() || H != Height()) FImage->Resize(W, H);
+}
+
+TColor TBitmap::Pixel(Integer X, Integer Y) const {
+  if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return clInvalidPixel;
+  return FImage->Pixel(X, Y);
+}
+
+void TBitmap::Assign(const TPersistent* Source) {
+  if (auto* B = dynamic_cast<const TBitmap*>(Source)) {
+    if (B == this) return;
+    SetSize(B->Width(), B->Height());
+    for (Integer y = 0; y < Height(); ++y)
+      for (Integer x = 0; x < Width(); ++x) FImage->SetPixelRGB(x, y, B->FImage->Pixel(x, y));
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+// ---- Screen ----
+
+const TStrings& TScreen::Fonts() {
+  if (!FFonts) {
+    auto names = detail::InstalledFontNames();
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    FFonts = std::make_unique<TStringList>();
+    for (const auto& n : names) FFonts->Add(n);
+  }
+  return *FFonts;
+}
+
+Integer TScreen::PixelsPerInch() const { return detail::ScreenPixelsPerInch(); }
+
+TScreen& Screen() {
+  static TScreen screen;
+  return screen;
+}
+
+// ---- Printer ----
+
+TPrinter::TPrinter() : FJob(detail::NewPrinterJob()) { FCanvas.Font().SetPixelsPerInch(FJob->Resolution()); }
+TPrinter::~TPrinter() = default;
+
+bool TPrinter::Printing() const { return FJob->PageNumber() > 0; }
+
+void TPrinter::BeginDoc() {
+  if (Printing()) throw EPrinter("Printing in progress");
+  FCanvas.SetDevice(FJob->Begin(FTitle, FOutputFile));
+  FCanvas.Font().SetPixelsPerInch(FJob->Resolution());
+  FCanvas.MoveTo(0, 0);
+}
+
+void TPrinter::NewPage() {
+  if (!Printing()) throw EPrinter("Printer is not currently printing");
+  FCanvas.SetDevice(FJob->NewPage());
+  FCanvas.MoveTo(0, 0);
+}
+
+void TPrinter::EndDoc() {
+  if (!Printing()) throw EPrinter("Printer is not currently printing");
+  FCanvas.SetDevice(nullptr);
+  FJob->End();
+}
+
+void TPrinter::Abort() {
+  if (!Printing()) return;
+  FCanvas.SetDevice(nullptr);
+  FJob->Abort();
+}
+
+Integer TPrinter::PageWidth() const { return FJob->PageWidth(); }
+Integer TPrinter::PageHeight() const { return FJob->PageHeight(); }
+Integer TPrinter::PageNumber() const { return FJob->PageNumber(); }
+Integer TPrinter::Resolution() const { return FJob->Resolution(); }
+
+TPrinter& Printer() {
+  static TPrinter printer;
+  return printer;
+}
+
+}  // namespace vyr

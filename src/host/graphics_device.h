@@ -1,0 +1,77 @@
+// The platform side of the host graphics: what each backend (src/host/posix/graphics_*.cpp,
+// src/host/win32/graphics_*.cpp) provides to the common code in src/host/graphics_*.cpp.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vyrkestrum/host/graphics.h"
+
+namespace vyr::detail {
+
+// Drawing primitives on one surface with the rules stated in graphics.h. Colours arrive as
+// given by the caller (system colours included); the device resolves them with ColorToRGB.
+class CanvasDevice {
+ public:
+  virtual ~CanvasDevice() = default;
+  // From (X0, Y0) up to, not including, (X1, Y1).
+  virtual void Line(Integer X0, Integer Y0, Integer X1, Integer Y1, const TPen& Pen) = 0;
+  virtual void Rectangle(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) = 0;
+  virtual void Ellipse(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) = 0;
+  virtual void Polygon(const std::vector<TPoint>& Points, const TPen& Pen, const TBrush& Brush) = 0;
+  virtual void TextOut(Integer X, Integer Y, const std::string& Text, const TFont& Font, const TBrush& Brush) = 0;
+  // Width and height of Text's cell.
+  virtual TPoint TextExtent(const std::string& Text, const TFont& Font) = 0;
+  // The pitch-and-family byte of Font's text metrics (bit 4: TrueType outlines).
+  virtual Byte TextPitchAndFamily(const TFont& Font) = 0;
+  virtual TColor GetPixel(Integer X, Integer Y) = 0;
+  virtual void SetPixel(Integer X, Integer Y, TColor Color) = 0;
+  // Copies Source's pixels to (X, Y), unscaled.
+  virtual void Draw(Integer X, Integer Y, const BitmapImage& Source) = 0;
+};
+
+// A bitmap's pixels and the device drawing on them.
+class BitmapImage {
+ public:
+  virtual ~BitmapImage() = default;
+  virtual Integer Width() const = 0;
+  virtual Integer Height() const = 0;
+  // Keeps the pixels that still fit, the new ones are white; sides are already checked.
+  virtual void Resize(Integer Width, Integer Height) = 0;
+  // RGB (0x00BBGGRR) of a pixel inside the bitmap.
+  virtual TColor Pixel(Integer X, Integer Y) const = 0;
+  virtual void SetPixelRGB(Integer X, Integer Y, TColor RGB) = 0;
+  virtual CanvasDevice& Device() = 0;
+};
+std::unique_ptr<BitmapImage> NewBitmapImage();
+
+// The encoded PNG file of Image (8-bit RGB).
+std::vector<Byte> EncodePng(const BitmapImage& Image);
+
+// Writes a whole file through a scratch file renamed over Name; raises EFCreateError/EWriteError.
+void WriteWholeFile(const std::string& Name, const std::vector<Byte>& Data);
+
+// One print job of the platform's printer.
+class PrinterJob {
+ public:
+  virtual ~PrinterJob() = default;
+  // Starts a document; returns the device of its first page.
+  virtual CanvasDevice* Begin(const std::string& Title, const std::string& OutputFile) = 0;
+  virtual CanvasDevice* NewPage() = 0;
+  virtual void End() = 0;  // prints; the job is over even when this raises
+  virtual void Abort() = 0;
+  virtual Integer PageWidth() const = 0;
+  virtual Integer PageHeight() const = 0;
+  virtual Integer Resolution() const = 0;
+  virtual Integer PageNumber() const = 0;
+};
+std::unique_ptr<PrinterJob> NewPrinterJob();
+
+// Logical pixels per inch of the screen.
+Integer ScreenPixelsPerInch();
+// The RGB value of system colour Index (the low byte of a 0x80xxxxxx colour).
+TColor SystemColor(unsigned Index);
+// The installed font family names.
+std::vector<std::string> InstalledFontNames();
+
+}  // namespace vyr::detail

@@ -1,0 +1,247 @@
+// The POSIX bitmap: a raster of RGB pixels and the library's own rasteriser, which follows GDI's
+// rules for one-pixel pens (end points excluded, right and bottom edges exclusive, a rectangle
+// without outline one pixel smaller) so that drawings match the Windows build pixel for pixel.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "host/graphics_device.h"
+#include "host/posix/graphics_text.h"
+
+namespace vyr::detail {
+namespace {
+
+// On/off run lengths of the cosmetic dash styles, in pixels.
+const std::vector<int>& DashPattern(TPenStyle S) {
+  static const std::vector<int> solid, dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6}, dashDotDot{9, 3, 3, 3, 3, 3};
+  switch (S) {
+    case psDash: return dash;
+    case psDot: return dot;
+    case psDashDot: return dashDot;
+    case psDashDotDot: return dashDotDot;
+    default: return solid;
+  }
+}
+
+class RasterImage final : public BitmapImage, public CanvasDevice {
+ public:
+  Integer Width() const override { return FW; }
+  Integer Height() const override { return FH; }
+
+  void Resize(Integer W, Integer H) override {
+    std::vector<TColor> px(static_cast<size_t>(W) * H, clWhite);
+    for (Integer y = 0; y < std::min(H, FH); ++y)
+      std::copy_n(FPx.begin() + static_cast<size_t>(y) * FW, std::min(W, FW), px.begin() + static_cast<size_t>(y) * W);
+    FPx.swap(px);
+    FW = W;
+    FH = H;
+  }
+  TColor Pixel(Integer X, Integer Y) const override { return FPx[static_cast<size_t>(Y) * FW + X]; }
+  void SetPixelRGB(Integer X, Integer Y, TColor RGB) override { Plot(X, Y, RGB); }
+  CanvasDevice& Device() override { return *this; }
+
+  // ---- CanvasDevice ----
+
+  void Line(Integer X0, Integer Y0, Integer X1, Integer Y1, const TPen& Pen) override {
+    if (Pen.Style() == psClear) return;
+    PenStroke stroke(*this, Pen);
+    StrokeLine(X0, Y0, X1, Y1, stroke);
+  }
+
+  void Rectangle(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
+    if (R < L) std::swap(L, R);
+    if (B < T) std::swap(T, B);
+    if (Pen.Style() == psClear) {
+      if (Brush.Style() != bsClear) Fill(L, T, Int64(R) - 2, Int64(B) - 2, ColorToRGB(Brush.Color()));
+      return;
+    }
+    if (R - L < 1 || B - T < 1) return;
+    if (Brush.Style() != bsClear) Fill(L + 1, T + 1, R - 1, B - 1, ColorToRGB(Brush.Color()));
+    PenStroke stroke(*this, Pen);
+    StrokeLine(L, T, R - 1, T, stroke);
+    StrokeLine(R - 1, T, R - 1, B - 1, stroke);
+    StrokeLine(R - 1, B - 1, L, B - 1, stroke);
+    StrokeLine(L, B - 1, L, T, stroke);
+  }
+
+  void Ellipse(Integer L0, Integer T0, Integer R0, Integer B0, const TPen& Pen, const TBrush& Brush) override {
+    Int64 L = L0, T = T0, R = R0, B = B0;
+    if (R < L) std::swap(L, R);
+    if (B < T) std::swap(T, B);
+    const bool outline = Pen.Style() != psClear;
+    if (!outline) {
+      --R;
+      --B;
+    }
+    if (R - L < 1 || B - T < 1) return;
+    // The ellipse inscribed in the box [L, R) x [T, B): each row's span of pixel centres inside.
+    const double cx = (L + R - 1) / 2.0, cy = (T + B - 1) / 2.0;
+    const double a = (R - L) / 2.0, b = (B - T) / 2.0;
+    auto span = [&](Int64 y, Int64& lo, Int64& hi) {
+      if (y < T || y >= B) return false;
+      const double dy = (y - cy) / b;
+      const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+      lo = static_cast<Int64>(std::ceil(cx - half - 1e-9));
+      hi = static_cast<Int64>(std::floor(cx + half + 1e-9));
+      if (hi < lo) lo = hi = static_cast<Int64>(std::floor(cx + 0.5));
+      return true;
+    };
+    auto inside = [&](Int64 x, Int64 y) {
+      Int64 lo = 0, hi = -1;
+      return span(y, lo, hi) && x >= lo && x <= hi;
+    };
+    const TColor fill = ColorToRGB(Brush.Color()), ink = ColorToRGB(Pen.Color());
+    for (Int64 y = std::max<Int64>(T, 0); y < std::min<Int64>(B, FH); ++y) {
+      Int64 lo = 0, hi = -1;
+      span(y, lo, hi);
+      for (Int64 x = std::max<Int64>(lo, 0); x <= std::min<Int64>(hi, FW - 1); ++x) {
+        const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+        if (edge && outline)
+          Plot(static_cast<Integer>(x), static_cast<Integer>(y), ink);
+        else if (Brush.Style() != bsClear)
+          Plot(static_cast<Integer>(x), static_cast<Integer>(y), fill);
+      }
+    }
+  }
+
+  void Polygon(const std::vector<TPoint>& Pts, const TPen& Pen, const TBrush& Brush) override {
+    if (Brush.Style() != bsClear) FillPolygon(Pts, ColorToRGB(Brush.Color()));
+    if (Pen.Style() == psClear) return;
+    PenStroke stroke(*this, Pen);
+    for (size_t i = 0; i < Pts.size(); ++i) {
+      const TPoint& p = Pts[i];
+      const TPoint& q = Pts[(i + 1) % Pts.size()];
+      StrokeLine(p.X, p.Y, q.X, q.Y, stroke);
+    }
+  }
+
+  void TextOut(Integer X, Integer Y, const std::string& Text, const TFont& Font, const TBrush& Brush) override {
+    if (Brush.Style() != bsClear) {
+      const TPoint ext = FtTextExtent(Text, Font);
+      Fill(X, Y, Int64(X) + ext.X - 1, Int64(Y) + ext.Y - 1, ColorToRGB(Brush.Color()));
+    }
+    const TColor ink = ColorToRGB(Font.Color());
+    FtDrawText(X, Y, Text, Font, [&](Integer x, Integer y) { Plot(x, y, ink); });
+  }
+  TPoint TextExtent(const std::string& Text, const TFont& Font) override { return FtTextExtent(Text, Font); }
+  Byte TextPitchAndFamily(const TFont& Font) override { return FtPitchAndFamily(Font); }
+
+  TColor GetPixel(Integer X, Integer Y) override {
+    return X < 0 || Y < 0 || X >= FW || Y >= FH ? clInvalidPixel : Pixel(X, Y);
+  }
+  void SetPixel(Integer X, Integer Y, TColor Color) override { Plot(X, Y, ColorToRGB(Color)); }
+
+  void Draw(Integer X, Integer Y, const BitmapImage& Source) override {
+    for (Integer y = 0; y < Source.Height(); ++y)
+      for (Integer x = 0; x < Source.Width(); ++x)
+        if (Int64(X) + x <= INT32_MAX && Int64(Y) + y <= INT32_MAX) Plot(X + x, Y + y, Source.Pixel(x, y));
+  }
+
+ private:
+  // Puts the pen's pixels along a path, walking its dash pattern.
+  struct PenStroke {
+    PenStroke(RasterImage& Img, const TPen& Pen)
+        : img(Img), color(ColorToRGB(Pen.Color())), width(std::max(Pen.Width(), 1)), dashes(DashPattern(Pen.Style())) {}
+    // Puts the pen at step Step of its line.
+    void Put(Integer x, Integer y, Int64 Step) {
+      if (!dashes.empty()) {
+        int total = 0;
+        for (int d : dashes) total += d;
+        int at = static_cast<int>(Step % total);
+        size_t run = 0;
+        while (at >= dashes[run]) at -= dashes[run++];
+        if (run % 2 != 0) return;
+      }
+      if (width == 1) {
+        img.Plot(x, y, color);
+        return;
+      }
+      const Integer lo = -(width - 1) / 2;
+      for (Integer dy = lo; dy < lo + width; ++dy)
+        for (Integer dx = lo; dx < lo + width; ++dx) img.Plot(x + dx, y + dy, color);
+    }
+    RasterImage& img;
+    TColor color;
+    Integer width;
+    const std::vector<int>& dashes;
+  };
+
+  // The pixels from (X0, Y0) towards (X1, Y1), the end point excluded: one per step along the
+  // major axis, the minor coordinate rounded to the nearest (halves away from the start). Only
+  // the steps that can reach the surface are walked, so a huge line costs no more than a short.
+  void StrokeLine(Integer X0, Integer Y0, Integer X1, Integer Y1, PenStroke& Stroke) {
+    const Int64 dx = std::abs(Int64(X1) - X0), dy = std::abs(Int64(Y1) - Y0);
+    const Int64 sx = X1 > X0 ? 1 : -1, sy = Y1 > Y0 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const Int64 steps = xMajor ? dx : dy, minorLen = xMajor ? dy : dx;
+    const Int64 major0 = xMajor ? X0 : Y0, majorDir = xMajor ? sx : sy;
+    const Int64 extent = (xMajor ? FW : FH), margin = Stroke.width;
+    // Steps whose major coordinate lies in [-margin, extent + margin).
+    Int64 first = 0, last = steps;  // half-open
+    if (majorDir > 0) {
+      first = std::max<Int64>(first, -margin - major0);
+      last = std::min<Int64>(last, extent + margin - major0);
+    } else {
+      first = std::max<Int64>(first, major0 - (extent + margin - 1));
+      last = std::min<Int64>(last, major0 + margin + 1);
+    }
+    for (Int64 i = std::max<Int64>(first, 0); i < last; ++i) {
+      const Int64 minor = static_cast<Int64>((static_cast<__int128>(2) * i * minorLen + steps) / (2 * steps));
+      const Int64 x = xMajor ? X0 + sx * i : X0 + sx * minor;
+      const Int64 y = xMajor ? Y0 + sy * minor : Y0 + sy * i;
+      if (x < -margin || y < -margin || x >= FW + margin || y >= FH + margin) continue;
+      Stroke.Put(static_cast<Integer>(x), static_cast<Integer>(y), i);
+    }
+  }
+
+  // Even-odd fill of the polygon: pixel (x, y) is in when the point (x, y) is inside, with
+  // left and top edges in and right and bottom edges out.
+  void FillPolygon(const std::vector<TPoint>& Pts, TColor Color) {
+    Integer minY = Pts[0].Y, maxY = Pts[0].Y;
+    for (const auto& p : Pts) {
+      minY = std::min(minY, p.Y);
+      maxY = std::max(maxY, p.Y);
+    }
+    minY = std::max(minY, 0);
+    maxY = std::min(maxY, FH);
+    std::vector<double> xs;
+    for (Integer y = minY; y < maxY; ++y) {
+      xs.clear();
+      for (size_t i = 0; i < Pts.size(); ++i) {
+        TPoint a = Pts[i], b = Pts[(i + 1) % Pts.size()];
+        if (a.Y == b.Y) continue;
+        if (a.Y > b.Y) std::swap(a, b);
+        if (y < a.Y || y >= b.Y) continue;
+        xs.push_back(a.X + double(y - Int64(a.Y)) * (Int64(b.X) - a.X) / (Int64(b.Y) - a.Y));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+        const Int64 x0 = static_cast<Int64>(std::ceil(std::max(xs[i], -1.0))), x1 = static_cast<Int64>(std::ceil(std::min(xs[i + 1], double(FW) + 1))) - 1;
+        Fill(x0, y, x1, y, Color);
+      }
+    }
+  }
+
+  // Fills the inclusive rectangle, clipped.
+  void Fill(Int64 L, Int64 T, Int64 R, Int64 B, TColor Color) {
+    L = std::max<Int64>(L, 0);
+    T = std::max<Int64>(T, 0);
+    R = std::min<Int64>(R, FW - 1);
+    B = std::min<Int64>(B, FH - 1);
+    for (Int64 y = T; y <= B; ++y)
+      for (Int64 x = L; x <= R; ++x) FPx[static_cast<size_t>(y) * FW + x] = Color;
+  }
+
+  void Plot(Integer X, Integer Y, TColor Color) {
+    if (X >= 0 && Y >= 0 && X < FW && Y < FH) FPx[static_cast<size_t>(Y) * FW + X] = Color;
+  }
+
+  Integer FW = 0, FH = 0;
+  std::vector<TColor> FPx;
+};
+
+}  // namespace
+
+std::unique_ptr<BitmapImage> NewBitmapImage() { return std::make_unique<RasterImage>(); }
+
+}  // namespace vyr::detail

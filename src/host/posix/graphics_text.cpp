@@ -1,0 +1,189 @@
+// Text on the POSIX raster. fontconfig picks the font file for a TFont (family, weight, slant)
+// the way the desktop would, FreeType renders its glyphs in one-bit mode (as GDI draws text
+// without smoothing), and the cell is ascent + descent high and the sum of the advances wide.
+// The library's text is Windows-1252; characters are mapped to Unicode before lookup.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "host/graphics_device.h"
+#include "host/posix/graphics_text.h"
+
+namespace vyr::detail {
+namespace {
+
+char32_t AnsiToUnicode(unsigned char c) {
+  static constexpr char16_t kSpecials[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  return c >= 0x80 && c < 0xA0 ? kSpecials[c - 0x80] : c;
+}
+
+std::string AnsiToUtf8(const std::string& s) {
+  std::string out;
+  for (unsigned char ch : s) {
+    const char32_t u = AnsiToUnicode(ch);
+    if (u < 0x80) {
+      out += char(u);
+    } else if (u < 0x800) {
+      out += char(0xC0 | (u >> 6));
+      out += char(0x80 | (u & 0x3F));
+    } else {
+      out += char(0xE0 | (u >> 12));
+      out += char(0x80 | ((u >> 6) & 0x3F));
+      out += char(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+struct Face {
+  FT_Face face = nullptr;
+  Integer ascent = 0, descent = 0;
+  Byte pitchAndFamily = 0;
+  ~Face() {
+    if (face) FT_Done_Face(face);
+  }
+};
+
+class FontCache {
+ public:
+  ~FontCache() {
+    FFaces.clear();
+    if (FLib) FT_Done_FreeType(FLib);
+  }
+
+  // The face for Font, or nullptr when no font at all can be found.
+  Face* Get(const TFont& Font) {
+    const auto key = std::make_tuple(Font.Name(), Font.Style().Contains(fsBold), Font.Style().Contains(fsItalic), Font.Height());
+    auto it = FFaces.find(key);
+    if (it != FFaces.end()) return it->second.get();
+    auto face = Open(Font);
+    Face* result = face.get();
+    FFaces.emplace(key, std::move(face));
+    return result;
+  }
+
+ private:
+  std::unique_ptr<Face> Open(const TFont& Font) {
+    if (!FLib && FT_Init_FreeType(&FLib) != 0) return nullptr;
+    FcPattern* pat = FcPatternCreate();
+    const std::string family = AnsiToUtf8(Font.Name());
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, Font.Style().Contains(fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, Font.Style().Contains(fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    FcPatternDestroy(pat);
+    if (!match) return nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    FcChar8* format = nullptr;
+    auto face = std::make_unique<Face>();
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      if (FT_New_Face(FLib, reinterpret_cast<const char*>(file), index, &face->face) != 0) face->face = nullptr;
+    }
+    const bool trueType = FcPatternGetString(match, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+                          std::string(reinterpret_cast<const char*>(format)) == "TrueType";
+    FcPatternDestroy(match);
+    if (!face->face) return nullptr;
+    FT_Face f = face->face;
+    // A negative height is the em size, a positive one the whole cell.
+    Int64 em = Font.Height() < 0 ? -Int64(Font.Height()) : Font.Height();
+    if (Font.Height() > 0 && FT_IS_SCALABLE(f) && f->ascender - f->descender > 0)
+      em = std::llround(double(Font.Height()) * f->units_per_EM / (f->ascender - f->descender));
+    if (em <= 0) em = 12;
+    if (em > 2000) em = 2000;
+    FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(em));
+    face->ascent = static_cast<Integer>((f->size->metrics.ascender + 63) / 64);
+    face->descent = static_cast<Integer>((-f->size->metrics.descender + 63) / 64);
+    face->pitchAndFamily = (FT_IS_SCALABLE(f) ? 0x02 : 0) | (trueType ? 0x04 : 0) | (FT_IS_FIXED_WIDTH(f) ? 0 : 0x01);
+    return face;
+  }
+
+  FT_Library FLib = nullptr;
+  std::map<std::tuple<std::string, bool, bool, Integer>, std::unique_ptr<Face>> FFaces;
+};
+
+FontCache& Cache() {
+  static FontCache cache;
+  return cache;
+}
+
+Integer Advance(Face& F, unsigned char c) {
+  if (FT_Load_Char(F.face, AnsiToUnicode(c), FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return 0;
+  return static_cast<Integer>((F.face->glyph->advance.x + 32) / 64);
+}
+
+}  // namespace
+
+TPoint FtTextExtent(const std::string& Text, const TFont& Font) {
+  Face* f = Cache().Get(Font);
+  if (!f) return {0, 0};
+  Integer w = 0;
+  for (unsigned char c : Text) w += Advance(*f, c);
+  return {w, f->ascent + f->descent};
+}
+
+void FtDrawText(Integer X, Integer Y, const std::string& Text, const TFont& Font,
+                const std::function<void(Integer, Integer)>& Plot) {
+  Face* f = Cache().Get(Font);
+  if (!f) return;
+  const Int64 baseline = Int64(Y) + f->ascent;
+  Int64 penX = X;
+  for (unsigned char c : Text) {
+    if (FT_Load_Char(f->face, AnsiToUnicode(c), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
+    const FT_GlyphSlot g = f->face->glyph;
+    const FT_Bitmap& bm = g->bitmap;
+    for (unsigned row = 0; row < bm.rows; ++row) {
+      const unsigned char* bits = bm.buffer + static_cast<Int64>(row) * bm.pitch;
+      for (unsigned col = 0; col < bm.width; ++col) {
+        const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (bits[col >> 3] & (0x80 >> (col & 7))) != 0 : bits[col] >= 128;
+        const Int64 px = penX + g->bitmap_left + col, py = baseline - g->bitmap_top + row;
+        if (on && px >= INT32_MIN && px <= INT32_MAX && py >= INT32_MIN && py <= INT32_MAX)
+          Plot(static_cast<Integer>(px), static_cast<Integer>(py));
+      }
+    }
+    penX += (g->advance.x + 32) / 64;
+  }
+  // Underline one pixel below the baseline, strike-out at a third of the ascent.
+  auto rule = [&](Int64 y) {
+    for (Int64 x = X; x < penX; ++x)
+      if (x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX) Plot(static_cast<Integer>(x), static_cast<Integer>(y));
+  };
+  if (Font.Style().Contains(fsUnderline)) rule(baseline + 1);
+  if (Font.Style().Contains(fsStrikeOut)) rule(baseline - f->ascent / 3);
+}
+
+Byte FtPitchAndFamily(const TFont& Font) {
+  Face* f = Cache().Get(Font);
+  return f ? f->pitchAndFamily : 0;
+}
+
+std::vector<std::string> InstalledFontNames() {
+  std::vector<std::string> names;
+  FcPattern* pat = FcPatternCreate();
+  FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* set = FcFontList(nullptr, pat, os);
+  if (set) {
+    for (int i = 0; i < set->nfont; ++i) {
+      FcChar8* fam = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch) names.emplace_back(reinterpret_cast<const char*>(fam));
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(os);
+  FcPatternDestroy(pat);
+  return names;
+}
+
+}  // namespace vyr::detail

@@ -1,0 +1,90 @@
+// The POSIX printer: pages as raster bitmaps, the document as a PDF file.
+#if !defined(_WIN32)
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vyrkestrum/VYR_vyrbase.h>
+
+#include <string>
+
+#include "support/test_support.h"
+
+namespace vyr {
+namespace {
+
+// Runs a program (no shell) and returns its standard output; empty when it cannot be run.
+std::string Output(std::vector<std::string> Args) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    close(fds[0]);
+    close(fds[1]);
+    std::vector<char*> argv;
+    for (auto& a : Args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[512];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
+}
+
+TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
+  test::TempDir dir;
+  TPrinter& p = Printer();
+  p.SetResolution(150);
+  p.SetPaperSize(100, 50);
+  p.SetOutputFile(dir.Join("doc.pdf"));
+  p.BeginDoc();
+  EXPECT_EQ(p.PageWidth(), 591);
+  EXPECT_EQ(p.PageHeight(), 295);
+  EXPECT_EQ(p.Canvas().Font().PixelsPerInch(), 150);
+  p.Canvas().Pen().SetColor(clRed);
+  DrawMarkOnCanvas(p.Canvas(), 2, 20, 20);
+  p.NewPage();
+  EXPECT_EQ(p.PageNumber(), 2);
+  auto bitmap = CreateMarkAsBitmap(9, clBlue, clLime, 2);
+  PrintBitmap(*bitmap, 100, 40);
+  p.EndDoc();
+  EXPECT_FALSE(p.Printing());
+
+  const auto& pages = p.Pages();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0]->Pixel(17, 20), clRed);  // the printer form: arms of length 3
+  EXPECT_EQ(pages[0]->Pixel(23, 20), clRed);
+  EXPECT_EQ(pages[0]->Pixel(24, 20), clWhite);
+  EXPECT_EQ(pages[1]->Pixel(100, 40), clLime);
+  EXPECT_EQ(pages[1]->Pixel(102, 42), clBlue);
+  EXPECT_EQ(pages[1]->Pixel(110, 50), clLime);
+  EXPECT_EQ(pages[1]->Pixel(111, 51), clWhite);
+
+  const std::string info = Output({"pdfinfo", dir.Join("doc.pdf")});
+  if (info.empty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not available";
+  const auto at = info.find("Pages:");
+  ASSERT_NE(at, std::string::npos) << info;
+  EXPECT_EQ(std::stoi(info.substr(at + 6)), 2) << info;
+  p.SetResolution(300);
+  p.SetPaperSize(210, 297);
+  p.SetOutputFile("");
+}
+
+TEST(PrinterPdf, AnUnwritableOutputFileRaisesAndEndsTheDocument) {
+  TPrinter& p = Printer();
+  p.SetOutputFile("/nonexistent-dir-vyr/doc.pdf");
+  p.BeginDoc();
+  EXPECT_THROW(p.EndDoc(), EStreamError);
+  EXPECT_FALSE(p.Printing());
+  p.SetOutputFile("");
+}
+
+}  // namespace
+}  // namespace vyr
+#endif
