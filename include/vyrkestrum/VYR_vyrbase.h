@@ -1,8 +1,10 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 #pragma once
+#include "vyrkestrum/foundation/annotations.h"
 #include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/foundation/globals.h"
 #include "vyrkestrum/foundation/tables.h"
+#include "vyrkestrum/foundation/text_label.h"
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/classes.h"

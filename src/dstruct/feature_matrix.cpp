@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dstruct/assign_to.h"
+#include "host/assign_to.h"
 
 namespace vyr {
 
