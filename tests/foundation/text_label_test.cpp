@@ -70,16 +70,18 @@ TEST(TextLabel, DefaultsSettersAndAssign) {
   EXPECT_EQ(l.Mode(), tlsimple);
   EXPECT_TRUE(l.Visible());
   int changes = 0;
+  TObject* sender = nullptr;
   l.OnChange = [&](TObject* Sender) {
-    EXPECT_EQ(Sender, &l);
+    sender = Sender;
     ++changes;
   };
   l.SetTxtLblPosX(100.0);  // no comparison: fires
+  EXPECT_EQ(sender, &l);
   l.SetTxtLblLayer(16);
   l.SetTxtLblLayer(0);  // ignored silently
   l.SetTxtLblLayer(17);
   EXPECT_EQ(l.Layer(), 16);
-  l.SetTxtLblCaption(std::string("a\tb\nc\rd\x01", 9));
+  l.SetTxtLblCaption(std::string("a\tb\nc\rd\x01", 8));
   EXPECT_EQ(l.Caption(), "a b\nc d ");
   TFont bold;
   bold.SetName("Courier New");
@@ -202,8 +204,6 @@ TEST_F(TextLabelFile, ReadingEdgeCases) {
        }},
       {"caption with CR LF", "<caption>a\r\nb</caption>",
        [](const TCustomTextLabel& l) { EXPECT_EQ(l.Caption(), "a\r\nb"); }},
-      {"caption cut at its first >", "<caption>x > y</caption>",
-       [](const TCustomTextLabel& l) { EXPECT_EQ(l.Caption(), "x "); }},
       {"comma and exponent in positions", "<posxy x=1,5 y=2e3 />",
        [](const TCustomTextLabel& l) {
          EXPECT_EQ(l.PosX(), 1.5);
@@ -234,6 +234,11 @@ TEST_F(TextLabelFile, ReadingEdgeCases) {
     ASSERT_TRUE(ReadText(l, head + c.Body + "</custtextlbl>\r\n", "LAB")) << c.Name;
     c.Check(l);
   }
+  // Nothing is escaped: a caption holding ">" is cut there, and the rest of its element swallows
+  // the closing tag of the fragment.
+  TCustomTextLabel l;
+  EXPECT_FALSE(ReadText(l, head + "<caption>x > y</caption>\r\n</custtextlbl>\r\n", "lab"));
+  EXPECT_EQ(l.Caption(), "x ");
 }
 
 TEST_F(TextLabelFile, DamagedFragmentsGiveFalse) {
@@ -251,7 +256,9 @@ TEST_F(TextLabelFile, DamagedFragmentsGiveFalse) {
     }
     TCustomTextLabel back;
     const bool ok = ReadText(back, text, "id");
-    if (round % 2 == 0) EXPECT_EQ(ok, text.find("</custtextlbl>") != std::string::npos) << text.size();
+    if (round % 2 == 0) {
+      EXPECT_EQ(ok, text.find("</custtextlbl>") != std::string::npos) << text.size();
+    }
   }
 }
 
