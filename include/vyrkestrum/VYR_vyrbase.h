@@ -1,10 +1,12 @@
 // Module VYR_vyrbase: the vocabulary shared by the whole library.
 // Docs: docs/foundation.md, docs/foundation-object-model.md, docs/host.md
 #pragma once
+#include "vyrkestrum/foundation/annotations.h"
 #include "vyrkestrum/foundation/drawing.h"
 #include "vyrkestrum/foundation/errors.h"
 #include "vyrkestrum/foundation/globals.h"
 #include "vyrkestrum/foundation/tables.h"
+#include "vyrkestrum/foundation/text_label.h"
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/classes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dstruct/assign_to.h"
+#include "host/assign_to.h"
 #include "dstruct/key_index.h"
 #include "dstruct/number_prefix.h"
 #include "strings/number_readers.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "dstruct/assign_to.h"
+#include "host/assign_to.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {

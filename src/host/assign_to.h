@@ -1,4 +1,4 @@
-// The AssignTo rule of the data structures: an object of the same class copies through its Assign.
+// The AssignTo rule of the library's classes: an object of the same class copies through its Assign.
 #pragma once
 #include "vyrkestrum/host/classes.h"
 
