@@ -1,4 +1,5 @@
-// Module VYR_cpuid.
-// Docs: docs/README.md (its own page comes with the module)
+// Module VYR_cpuid: processor identification.
+// Docs: docs/cpuid.md
 #pragma once
 #include "vyrkestrum/VYR_vyrbase.h"
+#include "vyrkestrum/cpuid/cpu_info.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "dstruct/cpu_paths.h"
+#include "host/cpu_paths.h"
 #include "dstruct/crc32_engine.h"
 #include "vyrkestrum/dstruct/checksums.h"
 #include "vyrkestrum/host/streams.h"

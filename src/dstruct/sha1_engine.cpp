@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dstruct/cpu_paths.h"
+#include "host/cpu_paths.h"
 
 namespace vyr::detail {
 

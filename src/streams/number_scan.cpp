@@ -3,22 +3,11 @@
 #include <iterator>
 #include <limits>
 
+#include "host/cpu_paths.h"
 #include "vyrkestrum/VYR_univconst.h"
 
 namespace vyr::detail {
 namespace {
-
-// True when the x87 unit rounds to nearest with the full 64-bit significand, as the fast path
-// needs. A host application may have set it otherwise.
-bool X87RoundsToExtended() {
-#if defined(__x86_64__) || defined(__i386__)
-  unsigned short control;
-  __asm__ volatile("fnstcw %0" : "=m"(control));
-  return (control & 0x0F00) == 0x0300;
-#else
-  return false;
-#endif
-}
 
 // Numbers of at most 19 digits scaled by at most 10^27 are one exact significand and one exact
 // power of ten in Extended, so one multiplication or division rounds them correctly.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dstruct/base64_simd.h"
-#include "dstruct/cpu_paths.h"
+#include "host/cpu_paths.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 #ifdef VYR_HAVE_PEERS

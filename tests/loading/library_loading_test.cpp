@@ -55,7 +55,9 @@ TEST(LibraryLoading, StartsInOrderCountsClientsAndEndsInReverse) {
   // The plug-in starts the modules again: the counts rise, but no step runs twice.
   Handle reg = Load(VYR_REG_PATH);
   ASSERT_NE(reg, nullptr) << VYR_REG_PATH;
-  for (int m = 0; m < 9; ++m) EXPECT_EQ(startCount(m), 2);
+  // It uses every module but the processor's one.
+  for (int m = 0; m < 8; ++m) EXPECT_EQ(startCount(m), 2);
+  EXPECT_EQ(startCount(8), 1);
   ASSERT_TRUE(Unload(reg));
   for (int m = 0; m < 9; ++m) EXPECT_EQ(startCount(m), 1);
   EXPECT_TRUE(Steps.empty());

@@ -1,7 +1,8 @@
-#include "dstruct/cpu_paths.h"
+#include "host/cpu_paths.h"
 
-#if defined(__clang__) && defined(VYR_X86)
+#if defined(VYR_X86)
 #include <cpuid.h>
+#include <x86intrin.h>
 #endif
 
 namespace vyr::detail {
@@ -54,5 +55,43 @@ bool CpuHasAvx512Clmul() {
 #else
 bool CpuHasAvx512Clmul() { return false; }
 #endif
+
+bool X87RoundsToExtended() {
+#ifdef VYR_X86
+  unsigned short control;
+  __asm__ volatile("fnstcw %0" : "=m"(control));
+  return (control & 0x0F00) == 0x0300;
+#else
+  return false;
+#endif
+}
+
+bool CpuIdInstructionExists() {
+#if defined(__x86_64__)
+  return true;
+#elif defined(__i386__)
+  return __get_cpuid_max(0, nullptr) != 0;  // flips the ID flag of EFLAGS
+#else
+  return false;
+#endif
+}
+
+TCpuIdRegs CpuIdQuery(std::uint32_t Level) {
+  TCpuIdRegs r;
+#ifdef VYR_X86
+  if (CpuIdInstructionExists()) __cpuid_count(Level, 0, r.Eax, r.Ebx, r.Ecx, r.Edx);
+#else
+  (void)Level;
+#endif
+  return r;
+}
+
+std::uint64_t ReadTimeStampCounter() {
+#ifdef VYR_X86
+  return __rdtsc();
+#else
+  return 0;
+#endif
+}
 
 }  // namespace vyr::detail
