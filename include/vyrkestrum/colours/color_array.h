@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
@@ -39,6 +40,8 @@ constexpr Integer MaxColorArraySize = 1 << 24;
 
 class VYR_API TColorArray : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // 1000 colours running through ColorArray_Rainbow, saved as the backup as well.
   // EVYRColArrayError "not enough memory on heap" when the arrays cannot be made.
   explicit TColorArray(TComponent* AOwner);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 #include "vyrkestrum/host/types.h"
@@ -20,6 +21,8 @@ class KeyIndex;
 
 class VYR_API TAssocArray : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // Empty, Granularity 1024, IgnoreCase true, DataID "", room for 1024 entries.
   explicit TAssocArray(TComponent* AOwner);
   ~TAssocArray() override;

@@ -14,6 +14,7 @@
 #include "vyrkestrum/dstruct/logic_op.h"
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -21,6 +22,8 @@ namespace vyr {
 
 class VYR_API TBitFld : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // Size 1000 (1001 bits, 127 storage bytes), all zero. EVYRDStructError (component message
   // form) "not enough memory on heap" when the storage cannot be had.
   explicit TBitFld(TComponent* AOwner = nullptr);

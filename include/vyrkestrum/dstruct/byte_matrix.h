@@ -7,6 +7,7 @@
 #include "vyrkestrum/dstruct/logic_op.h"
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -14,6 +15,8 @@ namespace vyr {
 
 class VYR_API TByteMatrix : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // 1 column, 1 row, DefaultValue 0, the cell 0.
   explicit TByteMatrix(TComponent* AOwner = nullptr);
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -11,6 +12,8 @@ namespace vyr {
 
 class VYR_API TFifo : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // Size 256, empty. EVYRDStructError (component message form) "FIFO structure too large" when
   // the buffer cannot be had.
   explicit TFifo(TComponent* AOwner = nullptr);

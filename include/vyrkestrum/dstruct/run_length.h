@@ -13,6 +13,7 @@
 
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -23,6 +24,8 @@ enum TDecodeSt { rlData, rlLeadin, rlCnt };
 
 class VYR_API TRLEncoder : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   static constexpr Byte LeadIn = 165;
 
   // BufLeng 256, no pending output, no run, decoder state rlData. EVYRDStructError (component

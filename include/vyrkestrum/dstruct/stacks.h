@@ -8,6 +8,7 @@
 
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -15,6 +16,8 @@ namespace vyr {
 
 class VYR_API T2DArrayStack : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // MaxSize 20, no entries.
   explicit T2DArrayStack(TComponent* AOwner = nullptr);
 
@@ -60,6 +63,8 @@ class VYR_API T2DArrayStack : public TComponent {
 
 class VYR_API TStringStack : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // MaxSize 20, no entries.
   explicit TStringStack(TComponent* AOwner = nullptr);
 

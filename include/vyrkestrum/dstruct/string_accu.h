@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -18,6 +19,8 @@ class KeyIndex;
 
 class VYR_API TStringAccu : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // No texts. EVYRDStructError (component message form) "not enough memory on heap" when the
   // storage cannot be set up.
   explicit TStringAccu(TComponent* AOwner = nullptr);

@@ -9,6 +9,7 @@
 
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
@@ -25,6 +26,8 @@ using TBeforeSortExchgEvent = std::function<void(TObject* Sender, const std::str
 
 class VYR_API TStringArray : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // The size of one string page in bytes.
   static constexpr Integer PageSize = 32768;
 

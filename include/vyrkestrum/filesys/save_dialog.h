@@ -11,6 +11,7 @@
 #include <string>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/dialogs.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
@@ -27,6 +28,8 @@ using TOnForbiddenDirEvent =
 
 class VYR_API TUnivSaveDialog : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // Parameters "", FileName "", UseStandardDialog true, FilterIndex 1, ForbiddenDir "", no events.
   explicit TUnivSaveDialog(TComponent* AOwner);
   ~TUnivSaveDialog() override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/streams.h"
 
@@ -18,6 +19,8 @@ using TOnHTMLTagEvent =
 
 class VYR_API THtmlProducer : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   // Empty template and converted text, no converted stream, no handler.
   explicit THtmlProducer(TComponent* AOwner);
   ~THtmlProducer() override;

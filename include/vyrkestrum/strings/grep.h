@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -40,6 +41,8 @@ struct VYR_API TGrepToken {
 
 class VYR_API TGrep : public TComponent {
  public:
+  // The class record the designer and the class registry know it by.
+  static TComponentClass ClassInfo();
   static constexpr Integer MaxTokens = 64;          // tokens in the table
   static constexpr Integer MaxLiteralLength = 255;  // characters of one literal or group
 
