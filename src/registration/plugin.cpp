@@ -5,6 +5,7 @@
 // BMP bytes behind VyrPaletteIcon in the POSIX plug-in.
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "host/load_hooks.h"
 #include "vyrkestrum/VYR_dstruct.h"

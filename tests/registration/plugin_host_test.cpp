@@ -2,6 +2,7 @@
 // RegisterComponents, and checks the palette page, the classes and their icons.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
