@@ -52,6 +52,7 @@ Integer FilterCopyTextFile(const std::string& Source, const std::string& Dest, c
   TIntArray drop = Drop;
   std::sort(drop.begin(), drop.end());
   Integer result = 0;
+  bool sourceClosed = false;
   try {
     detail::WriteTextThroughScratch(Dest, [&](TextFile& Out) {
       std::string line;
@@ -59,14 +60,23 @@ Integer FilterCopyTextFile(const std::string& Source, const std::string& Dest, c
         ReadLn(in, line);
         if (!std::binary_search(drop.begin(), drop.end(), number)) WriteLn(Out, line);
       }
+      // Closed before the copy takes its place: Windows cannot replace a file that is open.
+      sourceClosed = true;
+      try {
+        CloseFile(in);
+      } catch (const EInOutError&) {
+        result = -1;
+      }
     });
   } catch (const EInOutError&) {
-    result = -2;
+    if (result == 0) result = -2;
   }
-  try {
-    CloseFile(in);
-  } catch (const EInOutError&) {
-    return -1;
+  if (!sourceClosed) {
+    try {
+      CloseFile(in);
+    } catch (const EInOutError&) {
+      return -1;
+    }
   }
   return result;
 }
@@ -99,8 +109,8 @@ void EnsureCRLFInFile(const std::string& Source, const std::string& Dest) {
     }
     if (pendingCR) chunk += "\r\n";
     Write(Out, chunk);
+    CloseFile(in);  // before the copy takes its place: Windows cannot replace an open file
   });
-  CloseFile(in);
 }
 
 }  // namespace vyr

@@ -150,6 +150,16 @@ bool DeleteEntry(const std::string& Path, FileError& Error) {
 
 bool RenameEntry(const std::string& From, const std::string& To, FileError& Error) {
   if (Refuse(From, Error) || Refuse(To, Error)) return false;
+  // A change of letter case alone goes through a passing name: some file systems (and Wine)
+  // take a rename to the same name in other letters as nothing to do.
+  if (lstrcmpiA(From.c_str(), To.c_str()) == 0 && From != To) {
+    const std::string passing = From + ".~vyrcase";
+    if (!MoveFileA(From.c_str(), passing.c_str())) return Fail(Error);
+    if (MoveFileA(passing.c_str(), To.c_str())) return true;
+    Fail(Error);
+    MoveFileA(passing.c_str(), From.c_str());
+    return false;
+  }
   return MoveFileA(From.c_str(), To.c_str()) || Fail(Error);
 }
 
