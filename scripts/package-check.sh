@@ -44,7 +44,7 @@ case "$kind" in
     for dep in libc6 libstdc++6 libgcc-s1; do
       grep -q "$dep" <<<"$depends" || fail "the package does not declare $dep (Depends: $depends)"
     done
-    dpkg-deb -I "$deb" | sed -n '/Package:/,$p'
+    dpkg-deb -I "$deb" | grep -E '^ (Package|Version|Depends):'
 
     $SUDO dpkg -i "$deb" >/dev/null
     trap '$SUDO dpkg -r vyrkestrum >/dev/null 2>&1 || true; cleanup' EXIT
