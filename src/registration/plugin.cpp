@@ -16,12 +16,6 @@
 #include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/modules.h"
 
-#if defined(_WIN32)
-#define VYR_PLUGIN_EXPORT __declspec(dllexport)
-#else
-#define VYR_PLUGIN_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 constexpr vyr::TVyrModule kModules[] = {vyr::vmUnivconst, vyr::vmVyrbase,     vyr::vmVyrcolors, vyr::vmStringl,
