@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "filesys/dir_paths.h"
-#include "filesys/scratch_target.h"
 #include "host/dir_search.h"
 #include "host/file_services.h"
 #include "host/native_file.h"
@@ -58,12 +57,13 @@ Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean 
   // A destination that may not be written is refused before any data moves, as creating it
   // would be refused.
   const Integer targetAttr = EntryAttributes(dest);
-  ScratchTarget scratch(dest);
+  // The copy goes to a scratch file beside the destination, which takes its place only when
+  // complete; an unfinished one is removed with its handle.
   std::unique_ptr<NativeFile> out;
   if (targetAttr >= 0 && (targetAttr & (faReadOnly | faDirectory)))
     result = -2;
-  else if (scratch.Create(error))
-    out.reset(NativeFile::Open(scratch.Path(), faWrite, fsExclusive, fdOpenExisting, error));
+  else
+    out.reset(NativeFile::CreateScratch(dest, error));
   if (!out) result = -2;
 
   Int64 done = 0;
@@ -96,16 +96,14 @@ Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean 
       done += taken;
     }
   }
-  if (out && !out->Close(error) && result == 0) result = -3;
-  out.reset();
   in.reset();
   if (result == 0 && !aborted) {
     FileError ignored;
-    CopyFileTime(Source, scratch.Path(), ignored);
-    if (!scratch.Commit(targetAttr >= 0, error)) {
-      result = -2;
-    } else if (CopyAttributes) {
-      const Integer sourceAttr = EntryAttributes(Source);
+    if (!out->CommitScratch(error)) {
+      result = -3;
+    } else {
+      CopyFileTime(Source, dest, ignored);
+      const Integer sourceAttr = CopyAttributes ? EntryAttributes(Source) : -1;
       if (sourceAttr >= 0) SetEntryAttributes(dest, sourceAttr & ~faReadOnly, ignored);
     }
   }

@@ -28,7 +28,7 @@ std::string ScratchName() {
 }  // namespace
 
 ScratchTarget::~ScratchTarget() {
-  if (!FPath.empty() && !FCommitted) {
+  if (!FPath.empty()) {
     FileError ignored;
     DeleteEntry(FPath, ignored);
   }
@@ -45,31 +45,6 @@ bool ScratchTarget::Create(FileError& Error) {
     if (EntryAttributes(candidate) < 0) return false;  // not a name clash: the folder refuses
   }
   return false;
-}
-
-bool ScratchTarget::Commit(bool Flush, FileError& Error) {
-  if (FPath.empty()) return false;
-  bool done;
-  if (!Flush && EntryAttributes(FTarget) < 0)
-    done = RenameEntry(FPath, FTarget, Error) || ReplaceNativeFile(FPath, FTarget, Error);
-  else
-    done = ReplaceNativeFile(FPath, FTarget, Error);
-  FCommitted = done;
-  return done;
-}
-
-void WriteTextThroughScratch(const std::string& Target, const std::function<void(TextFile& Out)>& Write) {
-  ScratchTarget scratch(Target);
-  FileError error;
-  if (!scratch.Create(error)) throw EInOutError(InOutErrorText(error.Code), error.Code);
-  {
-    TextFile out;
-    AssignFile(out, scratch.Path());
-    Rewrite(out);
-    Write(out);
-    CloseFile(out);
-  }
-  if (!scratch.Commit(true, error)) throw EInOutError(InOutErrorText(error.Code), error.Code);
 }
 
 }  // namespace vyr::detail

@@ -38,7 +38,7 @@ void AppendToTextFile(const std::string& FileName, const TStrings& Lines) {
 }
 
 void ClearTextFile(const std::string& FileName) {
-  detail::WriteTextThroughScratch(FileName, [](TextFile& Out) { WriteLn(Out); });
+  detail::SaveTextFile(FileName, [](TextFile& Out) { WriteLn(Out); });
 }
 
 Integer FilterCopyTextFile(const std::string& Source, const std::string& Dest, const TIntArray& Drop) {
@@ -54,7 +54,7 @@ Integer FilterCopyTextFile(const std::string& Source, const std::string& Dest, c
   Integer result = 0;
   bool sourceClosed = false;
   try {
-    detail::WriteTextThroughScratch(Dest, [&](TextFile& Out) {
+    detail::SaveTextFile(Dest, [&](TextFile& Out) {
       std::string line;
       for (Integer number = 1; !Eof(in); ++number) {
         ReadLn(in, line);
@@ -85,7 +85,7 @@ void EnsureCRLFInFile(const std::string& Source, const std::string& Dest) {
   TextFile in;
   AssignFile(in, Source);
   Reset(in);
-  detail::WriteTextThroughScratch(Dest, [&](TextFile& Out) {
+  detail::SaveTextFile(Dest, [&](TextFile& Out) {
     std::string chunk;
     bool pendingCR = false;  // a CR whose line end is not written yet
     while (!Eof(in)) {

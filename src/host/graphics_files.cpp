@@ -5,6 +5,7 @@
 
 #include "host/graphics_device.h"
 #include "host/native_file.h"
+#include "host/safe_save.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/graphics.h"
 
@@ -12,17 +13,7 @@ namespace vyr {
 namespace detail {
 
 void WriteWholeFile(const std::string& Name, const std::vector<Byte>& Data) {
-  const std::string scratch = Name + ".~vyrtmp";
-  FileError error;
-  NativeFile* f = NativeFile::Open(scratch, faWrite, fsExclusive, fdCreateAlways, error);
-  if (!f) throw EFCreateError("Cannot create file \"" + Name + "\". " + error.SystemMessage);
-  bool ok = f->WriteAt(Data.data(), static_cast<Int64>(Data.size()), 0, error);
-  ok = f->Close(error) && ok;
-  delete f;
-  if (ok && ReplaceNativeFile(scratch, Name, error)) return;
-  FileError ignored;
-  DeleteNativeFile(scratch, ignored);
-  throw EWriteError("Cannot write file \"" + Name + "\". " + error.SystemMessage);
+  SaveWholeFile(Name, std::string_view(reinterpret_cast<const char*>(Data.data()), Data.size()));
 }
 
 }  // namespace detail
@@ -78,7 +69,8 @@ std::vector<Byte> EncodeBmp(const detail::BitmapImage& img) {
 
 std::vector<Byte> ReadWholeFile(const std::string& Name) {
   detail::FileError error;
-  std::unique_ptr<detail::NativeFile> f(detail::NativeFile::Open(Name, detail::faRead, detail::fsDenyWrite, detail::fdOpenExisting, error));
+  std::unique_ptr<detail::NativeFile> f(
+      detail::NativeFile::Open(Name, detail::faRead, detail::fsDenyWrite, detail::fdOpenExisting, error));
   if (!f) throw EFOpenError("Cannot open file \"" + Name + "\". " + error.SystemMessage);
   const Int64 size = f->Size(error);
   if (size < 0 || size > (Int64(1) << 31)) throw EInvalidGraphic("Bitmap image is not valid");

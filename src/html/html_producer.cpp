@@ -12,26 +12,9 @@ namespace {
 
 // Writes Text as the whole new contents of FileName: a scratch file beside it is written and
 // closed, then takes the file's place, so the file is never left half-written.
+// The page replaces the file in one step (the host's safe save): a failed write leaves the old file.
 void WriteWholeFile(const std::string& FileName, const std::string& Text) {
-  const std::string scratch = FileName + ".~vyrtmp";
-  detail::FileError error;
-  {
-    TextFile f;
-    AssignFile(f, scratch);
-    Rewrite(f);
-    try {
-      Write(f, Text);
-      CloseFile(f);
-    } catch (...) {
-      detail::DeleteNativeFile(scratch, error);
-      throw;
-    }
-  }
-  if (!detail::ReplaceNativeFile(scratch, FileName, error)) {
-    detail::FileError ignored;
-    detail::DeleteNativeFile(scratch, ignored);
-    throw EInOutError(detail::InOutErrorText(error.Code), error.Code);
-  }
+  detail::SaveTextFile(FileName, [&](TextFile& F) { Write(F, Text); });
 }
 
 }  // namespace
