@@ -15,6 +15,7 @@ constexpr const char* NoMemory = "not enough memory on heap";
 TStringAccu::TStringAccu(TComponent* AOwner) : TComponent(AOwner) {
   try {
     FIndex = std::make_unique<detail::KeyIndex>();
+    FIndex->Rebuild(FTexts, 0, false);  // texts compare byte by byte
   } catch (const std::bad_alloc&) {
     RaiseComponentError<EVYRDStructError>(*this, NoMemory);
   }
@@ -23,7 +24,7 @@ TStringAccu::TStringAccu(TComponent* AOwner) : TComponent(AOwner) {
 TStringAccu::~TStringAccu() = default;
 
 void TStringAccu::Add(const std::string& s) {
-  const Integer found = FIndex->Find(s, false, FTexts);
+  const Integer found = FIndex->Find(s, FTexts);
   if (found >= 0) {
     ++FCounts[static_cast<std::size_t>(found)];
     return;
@@ -32,7 +33,7 @@ void TStringAccu::Add(const std::string& s) {
   try {
     FTexts.push_back(s);
     FCounts.push_back(1);
-    FIndex->Insert(entry, s);
+    FIndex->Insert(entry, s, FTexts);
   } catch (const std::bad_alloc&) {
     // Back to the state before the call: the index is the last step, so it holds no trace.
     FTexts.resize(static_cast<std::size_t>(entry));
