@@ -61,6 +61,12 @@ class NativeFile {
   std::string FTarget;
 };
 
+// Puts the complete file From in the place of To in one step, so that To is always either the old
+// file or the new one; From's data is flushed to the disk first. An existing To keeps its access
+// permissions. Fails with code 5, leaving both files alone, when To exists but may not be written
+// or (POSIX) is a symbolic link.
+bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error);
+
 // Deletes the file; false with Error filled on failure.
 bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error);
 

@@ -294,4 +294,45 @@ bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
   return false;
 }
 
+bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error) {
+  const std::string from = HostPath(FromLibraryPath);
+  const std::string to = HostPath(ToLibraryPath);
+  if (from.empty() || to.empty()) {
+    SetError(Error, ENOENT, 3);
+    return false;
+  }
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0) {
+    // Replacing a link would cut it, and renaming over a write-protected file would bypass the
+    // protection: both are left to the caller.
+    if (S_ISLNK(st.st_mode) || access(to.c_str(), W_OK) != 0) {
+      SetError(Error, EACCES, 5);
+      return false;
+    }
+    if (chmod(from.c_str(), st.st_mode & 07777) != 0) {
+      SetError(Error, errno, 5, from);
+      return false;
+    }
+  }
+  int fd;
+  do fd = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    SetError(Error, errno, 100, from);
+    return false;
+  }
+  const bool synced = fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a file system without sync
+  const int syncErrno = errno;
+  close(fd);
+  if (!synced) {
+    SetError(Error, syncErrno, 101);
+    return false;
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) {
+    SetError(Error, errno, 5, to);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace vyr::detail

@@ -210,4 +210,25 @@ bool DeleteNativeFile(const std::string& LibraryPath, FileError& Error) {
   return false;
 }
 
+bool ReplaceNativeFile(const std::string& FromLibraryPath, const std::string& ToLibraryPath, FileError& Error) {
+  HANDLE h =
+      CreateFileA(FromLibraryPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    SetError(Error, GetLastError(), 100);
+    return false;
+  }
+  const bool flushed = FlushFileBuffers(h);
+  const DWORD flushError = GetLastError();
+  CloseHandle(h);
+  if (!flushed) {
+    SetError(Error, flushError, 101);
+    return false;
+  }
+  // A read-only To refuses the move (access denied), as it refuses being rewritten.
+  if (MoveFileExA(FromLibraryPath.c_str(), ToLibraryPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
+  SetError(Error, GetLastError(), 5);
+  return false;
+}
+
 }  // namespace vyr::detail
