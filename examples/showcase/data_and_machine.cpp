@@ -34,8 +34,9 @@ void ShowFeatureMatrix(ShowcaseOutput& Out) {
   }
   m.Save(Out.Wrote("samples.ftm"));
   TFeatureMatrix back(nullptr);
-  std::printf("  feature matrix saved and loaded back (result %d): %d x %d, object 3 at %s\n",
-              back.Load(Out.Path("samples.ftm")), back.NFeatures(), back.NObjects(), back.GetFeatValStr(1, 3).c_str());
+  const Integer rc = back.Load(Out.Path("samples.ftm"));
+  std::printf("  feature matrix saved and loaded back (result %d): %d features x %d objects, object 3 at %s\n", rc,
+              back.NFeatures(), back.NObjects(), back.GetFeatValStr(1, 3).c_str());
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void ShowContainers(ShowcaseOutput& Out) {
   undo.Push(grid, "zeros");
   grid[0][0] = 42;
   undo.Pop(grid);
-  std::printf("  stacks: \"RUN1\" found at %d; undo gives back %g\n", history.FindString("RUN1", true, true),
+  std::printf("  stacks: \"RUN1\" found at %d; undo turns 42 back into %g\n", history.FindString("RUN1", true, true),
               grid[0][0]);
 
   TBytes combi = {2, 1, 2};

@@ -46,7 +46,7 @@ void ShowMatcher() {
       std::printf("  \"%s\": no match\n", text);
   }
   try {
-    grep.SetRegExp("[0-9");
+    grep.SetRegExp("*abc");  // a repetition with nothing to repeat
   } catch (const EVYRStringlError& e) {
     std::printf("  a faulty pattern is refused: %s\n", e.Message().c_str());
   }

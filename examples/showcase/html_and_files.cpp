@@ -81,7 +81,7 @@ void ShowRegistry(ShowcaseOutput& Out) {
   SetRegistryStoreDirectory(Out.Path("registry"));  // never the user's own configuration
 #endif
   SetRegValue(HKEY_CURRENT_USER, key, "Scale", "3,75");
-  SetRegValue(HKEY_CURRENT_USER, key, "Enabled", "1");
+  SetRegValue(HKEY_CURRENT_USER, key, "Enabled", "true");
   std::printf("  Scale %g, Enabled %d\n", GetRegValueAsDouble(HKEY_CURRENT_USER, key, "Scale"),
               GetRegValueAsBoolean(HKEY_CURRENT_USER, key, "Enabled") ? 1 : 0);
 #if defined(_WIN32)
@@ -107,10 +107,11 @@ void ShowSaveDialog(ShowcaseOutput& Out) {
     exists = std::filesystem::exists(name);
   };
   dlg.OnOverwrite = [](TObject*, const std::string& name, TModalResult& reply) {
-    std::printf("  %s exists: choose again\n", StripPath(name).c_str());
+    std::printf("  %s exists: choose again\n", std::filesystem::path(name).filename().string().c_str());
     reply = mrNo;
   };
   const Boolean ok = dlg.Execute();
-  std::printf("  Execute %s after %d passes: %s\n", ok ? "true" : "false", pass, StripPath(dlg.FileName()).c_str());
+  std::printf("  Execute %s after %d passes: %s\n", ok ? "true" : "false", pass,
+              std::filesystem::path(dlg.FileName()).filename().string().c_str());
   std::printf("  caption parameter: %s\n", dlg.ExtractParamAsString("caption").c_str());
 }
