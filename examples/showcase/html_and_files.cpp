@@ -56,7 +56,7 @@ void ShowFilesAndTrash(ShowcaseOutput& Out) {
   const std::string dataHome = Out.Path("trash-home");
   setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
   std::printf("  moved %d file(s) to the trash in trash-home/Trash\n", MoveToRecycleBin(Out.Path("*.tmp")));
-  Out.Files.push_back("trash-home/Trash/files/scratch.tmp");
+  Out.Files.push_back("trash-home/Trash/ (a trash of its own, holding scratch.tmp)");
 #endif
 }
 
