@@ -117,7 +117,7 @@ class VYR_API TRegistry : public TObject {
   Boolean Open(const std::string& Key, bool CanCreate, bool Writable);
   void WriteText(const std::string& Name, const std::string& Value, Cardinal Type);
 
-  Cardinal FRootKey = HKEY_CURRENT_USER;
+  Cardinal FRootKey = 0x80000001u;  // HKEY_CURRENT_USER (the name may be the system macro here)
   std::string FCurrentPath;
   std::unique_ptr<detail::NativeRegKey> FCurrentKey;
   std::unique_ptr<detail::NativeRegKey> FRootAccess;
