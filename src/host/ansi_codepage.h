@@ -21,8 +21,8 @@ constexpr char16_t AnsiCodePoint(unsigned B) { return B < 0x80 || B >= 0xA0 ? ch
 
 // Every byte becomes its code point; the undefined bytes keep their value (U+0081 ...), as the
 // system conversion does, so that they survive the way back.
-VYR_API std::u16string AnsiToUtf16(const std::string& S);
+std::u16string AnsiToUtf16(const std::string& S);
 // Every UTF-16 unit with a Windows-1252 byte becomes that byte; anything else becomes '?'.
-VYR_API std::string Utf16ToAnsi(const std::u16string& S);
+std::string Utf16ToAnsi(const std::u16string& S);
 
 }  // namespace vyr::detail

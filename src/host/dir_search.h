@@ -37,7 +37,7 @@ struct DirEntry {
 // MatchesMask. Paths with a NUL character find nothing. The search closes when the object dies.
 // Without Details the entries may lack faReadOnly and their Size (POSIX then reads the
 // directory alone, without examining each entry, where the system tells the entry's type).
-class VYR_API DirSearch {
+class DirSearch {
  public:
   DirSearch();
   ~DirSearch();
@@ -57,7 +57,7 @@ class VYR_API DirSearch {
 // (Windows-1252): "*" matches any run, "?" one character or nothing before a dot or at the
 // end, "*.*" and "*" match every name, a dot before a wildcard or at the end of the mask
 // also matches the end of a name without extension ("*." lists names without a dot).
-class VYR_API WildcardMask {
+class WildcardMask {
  public:
   explicit WildcardMask(const std::string& Mask);
   bool Matches(const std::string& Name) const;
@@ -74,7 +74,7 @@ class VYR_API WildcardMask {
 };
 
 // Whether Name matches Mask (see WildcardMask).
-VYR_API bool MatchesMask(const std::string& Name, const std::string& Mask);
+bool MatchesMask(const std::string& Name, const std::string& Mask);
 
 // Whether two attribute sets pass the filter rule above.
 inline bool PassesFilter(Integer Attr, Integer Filter) {

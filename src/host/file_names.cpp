@@ -1,5 +1,7 @@
 #include "vyrkestrum/host/file_names.h"
 
+#include "host/expand_file_name.h"
+
 #include <vector>
 
 namespace vyr {

@@ -13,47 +13,47 @@
 namespace vyr::detail {
 
 // Whether the file system takes names without regard to case (Windows) or not (POSIX).
-VYR_API bool FileNamesIgnoreCase();
+bool FileNamesIgnoreCase();
 
 // The attributes (host/dir_search.h bits) of the entry itself (a final link is not followed),
 // -1 when it does not exist or cannot be examined.
-VYR_API Integer EntryAttributes(const std::string& Path);
+Integer EntryAttributes(const std::string& Path);
 
 // Gives the entry the read-only, hidden, system and archive bits of Attr. POSIX keeps only
 // read-only, as the absence of every write permission bit; the other bits are ignored there.
-VYR_API bool SetEntryAttributes(const std::string& Path, Integer Attr, FileError& Error);
+bool SetEntryAttributes(const std::string& Path, Integer Attr, FileError& Error);
 
 // Gives To the last-modification time of From.
-VYR_API bool CopyFileTime(const std::string& From, const std::string& To, FileError& Error);
+bool CopyFileTime(const std::string& From, const std::string& To, FileError& Error);
 
 // Creates one directory (its parent must exist).
-VYR_API bool CreateDir(const std::string& Path, FileError& Error);
+bool CreateDir(const std::string& Path, FileError& Error);
 
 // Removes an empty directory; a link to a directory is removed as a link.
-VYR_API bool RemoveDir(const std::string& Path, FileError& Error);
+bool RemoveDir(const std::string& Path, FileError& Error);
 
 // Deletes a file or a link (never what a link leads to). A read-only file is refused with
 // code 5 on every platform, as Windows refuses it.
-VYR_API bool DeleteEntry(const std::string& Path, FileError& Error);
+bool DeleteEntry(const std::string& Path, FileError& Error);
 
 // Renames From to To; an existing To is never replaced, unless it is From itself under
 // another spelling (a change of letter case).
-VYR_API bool RenameEntry(const std::string& From, const std::string& To, FileError& Error);
+bool RenameEntry(const std::string& From, const std::string& To, FileError& Error);
 
 // Whether A and B both exist and are one file (the same spelling, another spelling, a hard
 // link).
-VYR_API bool SameFile(const std::string& A, const std::string& B);
+bool SameFile(const std::string& A, const std::string& B);
 
 // Makes To a link with the same target as the link From.
-VYR_API bool CopyLink(const std::string& From, const std::string& To, FileError& Error);
+bool CopyLink(const std::string& From, const std::string& To, FileError& Error);
 
 // Creates the empty file Path, failing when any entry of that name exists (a link
 // included): the way to claim a scratch name.
-VYR_API bool CreateNewFile(const std::string& Path, FileError& Error);
+bool CreateNewFile(const std::string& Path, FileError& Error);
 
 // The absolute form of Path with "." and ".." resolved (Windows: the system's full path
 // name; POSIX: a native path whose existing part has its links resolved too, so that two
 // spellings of one directory give one text). "" when it cannot be formed.
-VYR_API std::string ResolvedPath(const std::string& Path);
+std::string ResolvedPath(const std::string& Path);
 
 }  // namespace vyr::detail

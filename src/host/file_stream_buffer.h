@@ -26,6 +26,6 @@ class FileStreamBuffer {
 
 // The same for tests, which compare the bulk readers at every buffer size against byte-wise
 // reading.
-VYR_API void SetFileStreamBufferSize(TFileStream& Stream, Integer Size);
+void SetFileStreamBufferSize(TFileStream& Stream, Integer Size);
 
 }  // namespace vyr::detail

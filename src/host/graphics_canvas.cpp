@@ -10,7 +10,6 @@ namespace vyr {
 // ---- TCanvas ----
 
 TCanvas::TCanvas() = default;
-TCanvas::TCanvas(detail::CanvasDevice* Device) : FDevice(Device) {}
 TCanvas::~TCanvas() = default;
 
 void TCanvas::MoveTo(Integer X, Integer Y) { FPenPos = {X, Y}; }
@@ -56,7 +55,7 @@ namespace {
 constexpr Integer kMaxSide = 32767;
 }
 
-TBitmap::TBitmap() : FImage(detail::NewBitmapImage()), FCanvas(&FImage->Device()) {}
+TBitmap::TBitmap() : FImage(detail::NewBitmapImage()) { FCanvas.SetDevice(&FImage->Device()); }
 TBitmap::~TBitmap() = default;
 
 Integer TBitmap::Width() const { return FImage->Width(); }

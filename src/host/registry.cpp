@@ -110,20 +110,24 @@ detail::NativeRegKey* TRegistry::Target(const std::string& Name, bool Write) {
   return FRootAccess.get();
 }
 
-bool TRegistry::Query(const std::string& Name, detail::RegValue& Value) {
-  detail::NativeRegKey* key = Target(Name, false);
-  return key && key->Query(detail::AnsiToUtf16(Name), Value);
-}
+namespace detail {
+struct RegistryAccess {
+  static bool Query(TRegistry& R, const std::string& Name, RegValue& Value) {
+    detail::NativeRegKey* key = R.Target(Name, false);
+    return key && key->Query(detail::AnsiToUtf16(Name), Value);
+  }
+};
+}  // namespace detail
 
 Boolean TRegistry::ValueExists(const std::string& Name) {
   RegValue v;
-  return Query(Name, v);
+  return detail::RegistryAccess::Query(*this, Name, v);
 }
 
 Boolean TRegistry::DeleteValue(const std::string& Name) {
   if (FCurrentKey && !FCurrentWritable) return false;
-  detail::NativeRegKey* key = FCurrentKey ? FCurrentKey.get()
-                                           : (FRootAccess = detail::OpenNativeRegKey(FRootKey, u"", false, true)).get();
+  detail::NativeRegKey* key =
+      FCurrentKey ? FCurrentKey.get() : (FRootAccess = detail::OpenNativeRegKey(FRootKey, u"", false, true)).get();
   return key && key->DeleteValue(detail::AnsiToUtf16(Name));
 }
 
@@ -143,17 +147,17 @@ void TRegistry::GetValueNames(TStrings& Strings) {
 
 TRegDataType TRegistry::GetDataType(const std::string& Name) {
   RegValue v;
-  return Query(Name, v) ? KindOf(v) : rdUnknown;
+  return detail::RegistryAccess::Query(*this, Name, v) ? KindOf(v) : rdUnknown;
 }
 
 Integer TRegistry::GetDataSize(const std::string& Name) {
   RegValue v;
-  return Query(Name, v) ? static_cast<Integer>(v.Data.size()) : -1;
+  return detail::RegistryAccess::Query(*this, Name, v) ? static_cast<Integer>(v.Data.size()) : -1;
 }
 
 std::string TRegistry::ReadString(const std::string& Name) {
   RegValue v;
-  if (!Query(Name, v)) return std::string();
+  if (!detail::RegistryAccess::Query(*this, Name, v)) return std::string();
   if (v.Type != detail::regSz && v.Type != detail::regExpandSz) Fail(kBadType, Name);
   return detail::Utf16ToAnsi(detail::RegDataText(v.Data));
 }
@@ -163,14 +167,16 @@ void TRegistry::WriteText(const std::string& Name, const std::string& Value, Car
   if (!Target(Name, true)->Set(detail::AnsiToUtf16(Name), v)) Fail(kSetFailed, Name);
 }
 
-void TRegistry::WriteString(const std::string& Name, const std::string& Value) { WriteText(Name, Value, detail::regSz); }
+void TRegistry::WriteString(const std::string& Name, const std::string& Value) {
+  WriteText(Name, Value, detail::regSz);
+}
 void TRegistry::WriteExpandString(const std::string& Name, const std::string& Value) {
   WriteText(Name, Value, detail::regExpandSz);
 }
 
 Integer TRegistry::ReadInteger(const std::string& Name) {
   RegValue v;
-  if (!Query(Name, v)) Fail(kGetFailed, Name);
+  if (!detail::RegistryAccess::Query(*this, Name, v)) Fail(kGetFailed, Name);
   if (KindOf(v) != rdInteger) Fail(kBadType, Name);
   return static_cast<Integer>(Cardinal(v.Data[0]) | Cardinal(v.Data[1]) << 8 | Cardinal(v.Data[2]) << 16 |
                               Cardinal(v.Data[3]) << 24);
@@ -184,7 +190,7 @@ void TRegistry::WriteInteger(const std::string& Name, Integer Value) {
 
 Integer TRegistry::ReadBinaryData(const std::string& Name, void* Buffer, Integer BufSize) {
   RegValue v;
-  if (!Query(Name, v)) return 0;
+  if (!detail::RegistryAccess::Query(*this, Name, v)) return 0;
   const TRegDataType kind = KindOf(v);
   const bool binaryKind = kind == rdBinary || kind == rdUnknown;
   if (!binaryKind || BufSize < 0 || v.Data.size() > static_cast<std::size_t>(BufSize)) Fail(kBadType, Name);

@@ -39,12 +39,12 @@ std::vector<std::u16string> SplitRegPath(const std::u16string& Path);
 // ("HKEY_CURRENT_USER", any case). An empty file is an empty tree. False with Error ("line N:
 // ...") when the file does not follow the format; Root is then unspecified. Deletion lines
 // ("[-key]", "name"=-) are applied as the editor applies them on import.
-VYR_API bool ParseRegFile(const std::string& File, const std::u16string& RootName, RegFileKey& Root,
+bool ParseRegFile(const std::string& File, const std::u16string& RootName, RegFileKey& Root,
                           std::string& Error);
 
 // The file for Root: header, then every key below the root in depth-first order (the root's own
 // section only when it has values), a blank line after each; CR LF line ends. A text that the
 // quoted form cannot carry (a line break or code 0 inside, no end mark) is written as hex(1).
-VYR_API std::string FormatRegFile(const RegFileKey& Root, const std::u16string& RootName);
+std::string FormatRegFile(const RegFileKey& Root, const std::u16string& RootName);
 
 }  // namespace vyr::detail

@@ -14,24 +14,24 @@
 namespace vyr::detail {
 
 // Bit n set when drive n (0 = A) exists.
-VYR_API Cardinal LogicalDriveMask();
+Cardinal LogicalDriveMask();
 
 // Drive types: 0 unknown, 1 no root directory, 2 removable, 3 fixed, 4 remote, 5 optical
 // disc, 6 RAM disk.
-VYR_API Integer DriveType(Integer Drive);
+Integer DriveType(Integer Drive);
 
 // Bytes free for the caller on the drive (0 = A), -1 when it cannot be asked.
-VYR_API Int64 DriveFreeBytes(Integer Drive);
+Int64 DriveFreeBytes(Integer Drive);
 
 // The system's directories; the temporary one ends with a separator, as Windows reports it.
 // Empty when there is none.
-VYR_API std::string SystemDirectory();
-VYR_API std::string WindowsDirectory();
-VYR_API std::string TempDirectory();
+std::string SystemDirectory();
+std::string WindowsDirectory();
+std::string TempDirectory();
 
 // The environment as "NAME=value" entries, in the system's order.
-VYR_API std::vector<std::string> EnvironmentEntries();
+std::vector<std::string> EnvironmentEntries();
 // Whether environment names are compared without regard to case (Windows) or exactly (POSIX).
-VYR_API bool EnvironmentIgnoresCase();
+bool EnvironmentIgnoresCase();
 
 }  // namespace vyr::detail

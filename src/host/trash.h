@@ -16,6 +16,6 @@ namespace vyr::detail {
 // files elsewhere to the volume's .Trash/$uid (when the administrator made one) or
 // .Trash-$uid; each gets an info/<name>.trashinfo record with its percent-encoded path and the
 // deletion date. A file is never copied across file systems.
-VYR_API bool MoveToTrash(const std::string& Path, FileError& Error);
+bool MoveToTrash(const std::string& Path, FileError& Error);
 
 }  // namespace vyr::detail

@@ -23,10 +23,4 @@ VYR_API std::string ExtractFileExt(const std::string& FileName);
 // the root of drive X as the drive table has no current directory per drive. "" stays "".
 VYR_API std::string ExpandFileName(const std::string& FileName);
 
-namespace detail {
-// The POSIX expansion as a string function of FileName and the current directory CurrentDir (a
-// library path), so that both platforms can test it.
-VYR_API std::string ExpandFileNameFrom(const std::string& FileName, const std::string& CurrentDir);
-}  // namespace detail
-
 }  // namespace vyr

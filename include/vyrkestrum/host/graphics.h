@@ -166,8 +166,6 @@ class TBitmap;
 class VYR_API TCanvas : public TPersistent {
  public:
   TCanvas();
-  // The canvas of a host device (built by TBitmap and the printer).
-  explicit TCanvas(detail::CanvasDevice* Device);
   ~TCanvas() override;
 
   TPen& Pen() { return FPen; }

@@ -44,7 +44,8 @@ enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 namespace detail {
 class NativeRegKey;
 struct RegValue;
-}
+struct RegistryAccess;
+}  // namespace detail
 
 // ---- The registry object ----------------------------------------------------------------------
 // Key paths are "A\B\C". A path that begins with "\" starts at the root key; any other path
@@ -112,7 +113,7 @@ class VYR_API TRegistry : public TObject {
   // for reading). A write to a read-only key or to a root that cannot be opened raises
   // ERegistryException.
   detail::NativeRegKey* Target(const std::string& Name, bool Write);
-  bool Query(const std::string& Name, detail::RegValue& Value);
+  friend struct detail::RegistryAccess;  // reads a value (names internal types: not exported)
   bool Resolve(const std::string& Key, std::string& Path) const;
   Boolean Open(const std::string& Key, bool CanCreate, bool Writable);
   void WriteText(const std::string& Name, const std::string& Value, Cardinal Type);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/expand_file_name.h"
 #include "vyrkestrum/host/file_names.h"
 #include "vyrkestrum/host/paths.h"
 
