@@ -8,9 +8,13 @@ install(TARGETS vyrkestrum_rt EXPORT vyrkestrumTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(TARGETS vyrkestrum_reg
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vyrkestrum
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A loadable module counts as a LIBRARY artifact everywhere; on Windows it belongs beside the
+# runtime DLL it needs.
+if(WIN32)
+  install(TARGETS vyrkestrum_reg LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+else()
+  install(TARGETS vyrkestrum_reg LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vyrkestrum)
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vyrkestrum DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${VYR_VERSION_HEADER} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vyrkestrum)
 if(VYR_MINGW_RUNTIME_DLLS)

@@ -25,8 +25,11 @@ fail() {
 expect_files() {
   local contents="$1"
   shift
+  local f pattern
   for f in "$@"; do
-    grep -qE "(^|[ /])${f//./\\.}\$" <<<"$contents" || fail "the package lacks $f"
+    # The name as a literal inside the pattern: "libstdc++" holds regex characters.
+    pattern=$(printf '%s' "$f" | sed 's/[][\.*^$+?(){}|]/\\&/g')
+    grep -qE "(^|[ /])${pattern}\$" <<<"$contents" || fail "the package lacks $f"
   done
 }
 
