@@ -15,8 +15,16 @@ namespace detail {
 
 namespace {
 
+// Whether the tree copy's state exists: a plain flag outlives every static object, so the module's
+// end step can ask it even after the state is gone.
+bool GTreeStateAlive = false;
+
 // The tree copy's state, for its per-file feedback.
 struct TreeCopyState {
+  TreeCopyState() { GTreeStateAlive = true; }
+  ~TreeCopyState() { GTreeStateAlive = false; }
+  TreeCopyState(const TreeCopyState&) = delete;
+  TreeCopyState& operator=(const TreeCopyState&) = delete;
   TTreeCopyFeedback Feedback;
   std::string CurrentDest;
   Integer FileNumber = 0;
@@ -113,6 +121,9 @@ std::string DeleteTree(const std::string& Dir) {
 }  // namespace
 
 void ClearCopyState() {
+  // The module's end step runs when the library unloads, possibly after the state's own
+  // destructor: then there is nothing left to clear.
+  if (!GTreeStateAlive) return;
   TreeCopyState& t = Tree();
   t.Feedback = nullptr;
   t.CurrentDest.clear();
