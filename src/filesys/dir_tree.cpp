@@ -21,10 +21,6 @@ bool GTreeStateAlive = false;
 
 // The tree copy's state, for its per-file feedback.
 struct TreeCopyState {
-  TreeCopyState() { GTreeStateAlive = true; }
-  ~TreeCopyState() { GTreeStateAlive = false; }
-  TreeCopyState(const TreeCopyState&) = delete;
-  TreeCopyState& operator=(const TreeCopyState&) = delete;
   TTreeCopyFeedback Feedback;
   std::string CurrentDest;
   Integer FileNumber = 0;
@@ -34,8 +30,15 @@ struct TreeCopyState {
   std::string DestRoot;
 };
 
+// Made after the state, so gone before it.
+struct AliveMark {
+  AliveMark() { GTreeStateAlive = true; }
+  ~AliveMark() { GTreeStateAlive = false; }
+};
+
 TreeCopyState& Tree() {
   static TreeCopyState state;
+  static const AliveMark mark;
   return state;
 }
 
