@@ -55,7 +55,7 @@ class RasterImage final : public BitmapImage, public CanvasDevice {
       if (Brush.Style() != bsClear) Fill(L, T, Int64(R) - 2, Int64(B) - 2, ColorToRGB(Brush.Color()));
       return;
     }
-    if (R - L < 1 || B - T < 1) return;
+    if (Int64(R) - L < 1 || Int64(B) - T < 1) return;  // in 64 bits: the extremes of Integer apart
     if (Brush.Style() != bsClear) Fill(L + 1, T + 1, R - 1, B - 1, ColorToRGB(Brush.Color()));
     PenStroke stroke(*this, Pen);
     StrokeLine(L, T, R - 1, T, stroke);
@@ -73,7 +73,7 @@ class RasterImage final : public BitmapImage, public CanvasDevice {
       --R;
       --B;
     }
-    if (R - L < 1 || B - T < 1) return;
+    if (Int64(R) - L < 1 || Int64(B) - T < 1) return;  // in 64 bits: the extremes of Integer apart
     // The ellipse inscribed in the box [L, R) x [T, B): each row's span of pixel centres inside.
     const double cx = (L + R - 1) / 2.0, cy = (T + B - 1) / 2.0;
     const double a = (R - L) / 2.0, b = (B - T) / 2.0;
