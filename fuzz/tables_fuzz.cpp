@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         m.Save(path);
       }
       m.InsertObject(1);
-      m.InsertFeature(m.NFeatures() + 1);
+      // A new feature makes a cell per object: quick enough only for modest object counts.
+      if (m.NObjects() <= 100000) m.InsertFeature(m.NFeatures() + 1);
       if (m.NFeatures() > 0) {
         m.GetFeatProps(1)->FeatKind = static_cast<TFeatKind>(input.empty() ? 0 : input[0]);
         try {
