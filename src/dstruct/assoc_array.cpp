@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/assign_to.h"
+#include "host/variant_kinds.h"
 #include "dstruct/key_index.h"
 #include "dstruct/number_prefix.h"
 #include "strings/number_readers.h"
@@ -90,46 +91,20 @@ std::string TAssocArray::ResolveAsString(const std::string& Key) const {
 Double TAssocArray::ResolveAsNumber(const std::string& Key) const {
   const Variant* v = Lookup(Key);
   if (!v) return 0.0;
-  switch (v->Type()) {
-    case varSmallint:
-    case varInteger:
-    case varSingle:
-    case varDouble:
-    case varCurrency:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord:
-    case varInt64:
-      return static_cast<Double>(*v);
-    case varString:
-      return detail::ScanTextNumber(static_cast<std::string>(*v));
-    default:
-      return 0.0;
-  }
+  const TVarType t = v->Type();
+  if (detail::IsIntegerVarType(t) || detail::IsFloatVarType(t) || t == varCurrency) return static_cast<Double>(*v);
+  return t == varString ? detail::ScanTextNumber(static_cast<std::string>(*v)) : 0.0;
 }
 
 Integer TAssocArray::ResolveAsInt(const std::string& Key) const {
   const Variant* v = Lookup(Key);
   if (!v) return 0;
-  switch (v->Type()) {
-    case varSmallint:
-    case varInteger:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord:
-    case varInt64:
-    case varSingle:
-    case varDouble:  // the conversion rounds a half to the even neighbour
-      return static_cast<Integer>(*v);
-    case varString: {
-      Integer pos = 1;
-      return detail::ReadDecimal(static_cast<std::string>(*v), pos);
-    }
-    default:
-      return 0;
-  }
+  const TVarType t = v->Type();
+  // The conversion of a float rounds a half to the even neighbour.
+  if (detail::IsIntegerVarType(t) || detail::IsFloatVarType(t)) return static_cast<Integer>(*v);
+  if (t != varString) return 0;
+  Integer pos = 1;
+  return detail::ReadDecimal(static_cast<std::string>(*v), pos);
 }
 
 std::string TAssocArray::GetKeys(Integer Index) const {

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "host/variant_array.h"
+#include "host/variant_kinds.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"
@@ -16,19 +17,12 @@ enum class Kind { Empty, Null, Int, Bool, Float, Curr, Str, Array, Other };
 
 Kind KindOf(TVarType T) {
   if (T & varArray) return Kind::Array;
+  if (detail::IsIntegerVarType(T)) return Kind::Int;
   switch (T) {
     case varEmpty:
       return Kind::Empty;
     case varNull:
       return Kind::Null;
-    case varSmallint:
-    case varInteger:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord:
-    case varInt64:
-      return Kind::Int;
     case varBoolean:
       return Kind::Bool;
     case varSingle:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/variant_kinds.h"
 #include "vyrkestrum/colours/color_names.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/strings/number_format.h"
@@ -19,20 +20,11 @@ const char* const kLineEnd = "\r\n";
 
 std::string ScalarText(const Variant& v) {
   const TVarType code = VarType(v) & varTypeMask;
+  if (detail::IsIntegerVarType(code)) return IntToStr(static_cast<Integer>(v));
+  if (detail::IsFloatVarType(code)) return strff(static_cast<Double>(v), 12, -2);
   switch (code) {
     case varNull:
       return "NULL";
-    case varSmallint:
-    case varInteger:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord:
-    case varInt64:
-      return IntToStr(static_cast<Integer>(v));
-    case varSingle:
-    case varDouble:
-      return strff(static_cast<Double>(v), 12, -2);
     case varBoolean:
       return BoolToStr(static_cast<Boolean>(v), 0);
     case varString:

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "support/registry_sandbox.h"
+#include "support/string_items.h"
 
 namespace vyr {
 namespace {
 
-std::vector<std::string> Items(const TStrings& L) {
-  std::vector<std::string> out;
-  for (Integer i = 0; i < L.Count(); ++i) out.push_back(L.Strings(i));
-  return out;
-}
+using test::Items;
 
 template <class F>
 std::string ErrorOf(F f) {

@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/string_items.h"
 #include "support/test_support.h"
 #include "vyrkestrum/host/stringlist.h"
 
 namespace vyr {
 namespace {
 
-std::vector<std::string> Items(const TStrings& L) {
-  std::vector<std::string> out;
-  for (Integer i = 0; i < L.Count(); ++i) out.push_back(L.Strings(i));
-  return out;
-}
+using test::Items;
 
 TEST(StringListTest, EditingAndIndexErrors) {
   TStringList l;

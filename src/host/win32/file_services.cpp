@@ -9,6 +9,7 @@
 
 #include "host/dir_search.h"
 #include "host/win32/system_errors.h"
+#include "host/win32/system_text.h"
 
 namespace vyr::detail {
 
@@ -198,17 +199,7 @@ bool CreateNewFile(const std::string& Path, FileError& Error) {
 
 std::string ResolvedPath(const std::string& Path) {
   if (Path.empty() || Path.find('\0') != std::string::npos) return {};
-  std::string buf(MAX_PATH, '\0');
-  for (int tries = 0; tries < 4; ++tries) {
-    const DWORD n = GetFullPathNameA(Path.c_str(), static_cast<DWORD>(buf.size()), buf.data(), nullptr);
-    if (n == 0) return {};
-    if (n < buf.size()) {
-      buf.resize(n);
-      return buf;
-    }
-    buf.assign(n + 1, '\0');
-  }
-  return {};
+  return ReadSystemText([&](char* B, DWORD N) { return GetFullPathNameA(Path.c_str(), N, B, nullptr); });
 }
 
 }  // namespace vyr::detail

@@ -3,28 +3,13 @@
 
 #include <windows.h>
 
+#include "host/win32/system_text.h"
+
 namespace vyr::detail {
 
 namespace {
 
 std::string Root(Integer Drive) { return std::string(1, static_cast<char>('A' + Drive)) + ":\\"; }
-
-// Calls Get(buffer, size) until the text fits; the calls return the length without the NUL,
-// or the size needed when the buffer is too small, or 0 on failure.
-template <typename Getter>
-std::string ReadSystemText(Getter Get) {
-  std::string buf(1024, '\0');
-  for (int tries = 0; tries < 4; ++tries) {
-    const UINT n = Get(buf.data(), static_cast<UINT>(buf.size()));
-    if (n == 0) return {};
-    if (n < buf.size()) {
-      buf.resize(n);
-      return buf;
-    }
-    buf.assign(n + 1, '\0');
-  }
-  return {};
-}
 
 }  // namespace
 
