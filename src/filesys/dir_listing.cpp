@@ -2,12 +2,13 @@
 #include "vyrkestrum/filesys/dir_listing.h"
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "filesys/dir_paths.h"
-#include "filesys/scratch_target.h"
 #include "filesys/write_probe.h"
 #include "host/dir_search.h"
+#include "host/native_file.h"
 #include "host/file_services.h"
 #include "vyrkestrum/host/sysutils.h"
 
@@ -105,12 +106,14 @@ Boolean DirExists(const std::string& Dir) {
 namespace detail {
 
 Boolean ProbeReadOnly(const std::string& Dir, bool Raise) {
-  std::string probe = WithSeparator(Dir) + "$%$LO%$.$$$";
+  const std::string probe = WithSeparator(Dir) + "$%$LO%$.$$$";
   FileError error;
-  ScratchTarget other(probe);
   if (!CreateNewFile(probe, error)) {
-    if (EntryAttributes(probe) < 0 || !other.Create(error)) return true;
-    probe = other.Path();
+    if (EntryAttributes(probe) < 0) return true;
+    // Someone else's file has the probe's name: a scratch file of a unique name tells as well
+    // (an uncommitted scratch file is removed when its handle goes).
+    const std::unique_ptr<NativeFile> other(NativeFile::CreateScratch(probe, error));
+    return other == nullptr;
   }
   if (!DeleteEntry(probe, error)) {
     if (Raise) throw EInOutError(InOutErrorText(error.Code), error.Code);

@@ -1,7 +1,6 @@
 // Text-file helpers that write: appending, clearing, filtered copies, line-end repair.
 #include <algorithm>
 
-#include "filesys/scratch_target.h"
 #include "vyrkestrum/filesys/text_files.h"
 #include "vyrkestrum/host/sysutils.h"
 

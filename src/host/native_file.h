@@ -45,9 +45,10 @@ class NativeFile {
   // Creates a new, empty file for writing in the folder of TargetLibraryPath under a unique,
   // unguessable name: created exclusively, never through a link. On POSIX it takes the mode of
   // an existing target (else 0666 less the umask), and a target that is a symbolic link counts
-  // as the file the link points to. Fails with code 5 when the target is a directory or exists
-  // but may not be written. The file is removed when closed or destroyed before CommitScratch.
-  static NativeFile* CreateScratch(const std::string& TargetLibraryPath, FileError& Error);
+  // as the file the link points to; with OwnerOnly a new target gets 0600 (private data). Fails
+  // with code 5 when the target is a directory or exists but may not be written. The file is
+  // removed when closed or destroyed before CommitScratch.
+  static NativeFile* CreateScratch(const std::string& TargetLibraryPath, FileError& Error, bool OwnerOnly = false);
   // Flushes the scratch file to the disk, closes it and puts it in the target's place in one
   // step, so that the target is always either the old file or the complete new one. On failure
   // the scratch file is removed and the target is left as it was.

@@ -64,9 +64,9 @@ std::string ScratchFileName() {
   return name + ".tmp";
 }
 
-void SaveWholeFile(const std::string& FileName, std::string_view Data) {
+void SaveWholeFile(const std::string& FileName, std::string_view Data, bool OwnerOnly) {
   FileError error;
-  std::unique_ptr<NativeFile> file(NativeFile::CreateScratch(FileName, error));
+  std::unique_ptr<NativeFile> file(NativeFile::CreateScratch(FileName, error, OwnerOnly));
   // A scratch file that is not committed is removed when the NativeFile goes.
   const bool saved = file && file->WriteAt(Data.data(), static_cast<Int64>(Data.size()), 0, error) &&
                      file->CommitScratch(error);

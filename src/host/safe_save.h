@@ -14,8 +14,9 @@
 namespace vyr::detail {
 
 // Writes Data as the complete new content of FileName. Raises EFCreateError
-// "Cannot create file "<name>". <reason>" when the file cannot be saved.
-void SaveWholeFile(const std::string& FileName, std::string_view Data);
+// "Cannot create file "<name>". <reason>" when the file cannot be saved. OwnerOnly: a new file is
+// readable by its owner only (POSIX); an existing file keeps its permissions either way.
+void SaveWholeFile(const std::string& FileName, std::string_view Data, bool OwnerOnly = false);
 
 // The same for a text file: detail::SaveTextFile(FileName, Write), declared with the TextFile
 // (host/textfile.h) whose friend it is.

@@ -170,7 +170,7 @@ bool NativeFile::Close(FileError& Error) {
   return false;
 }
 
-NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, FileError& Error) {
+NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, FileError& Error, bool OwnerOnly) {
   std::string target = HostPath(TargetLibraryPath);
   if (target.empty()) {  // no name, a NUL in it, or a drive that does not exist
     SetError(Error, ENOENT, 2);
@@ -197,7 +197,7 @@ NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, File
   for (int attempt = 0; attempt < ScratchNameAttempts; ++attempt) {
     const std::string scratch = (folder == "/" ? "" : folder) + "/" + ScratchFileName();
     int fd;
-    do fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    do fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OwnerOnly ? 0600 : 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {

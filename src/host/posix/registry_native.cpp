@@ -17,6 +17,7 @@
 
 #include "host/registry_file.h"
 #include "host/registry_native.h"
+#include "host/safe_save.h"
 #include "vyrkestrum/host/paths.h"
 #include "vyrkestrum/host/registry.h"
 
@@ -97,7 +98,6 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int Get() const { return FFd; }
-  int Release() { return std::exchange(FFd, -1); }
 
  private:
   int FFd;
@@ -120,20 +120,6 @@ bool ReadWhole(int Fd, std::string& Bytes) {
     if (n == 0) return true;
     Bytes.append(buffer, static_cast<std::size_t>(n));
   }
-}
-
-bool WriteWhole(int Fd, const std::string& Bytes) {
-  std::size_t done = 0;
-  while (done < Bytes.size()) {
-    const ssize_t n = write(Fd, Bytes.data() + done, Bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // One root key's file in the store directory.
@@ -181,22 +167,16 @@ class StoreFile {
  private:
   static std::u16string AnsiRoot(const char* Root) { return std::u16string(Root, Root + std::strlen(Root)); }
 
-  // A scratch file beside the target, created exclusively (never through a link), written,
-  // flushed and renamed over the target; on any failure it is removed and the target stays.
+  // Saved through the safe save (a scratch file beside the target, flushed and renamed over it);
+  // on any failure the target stays as it was. A link in the store is refused, never replaced.
   void Save(const std::string& Bytes) const {
     struct stat st {};
     if (lstat(FFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
       StoreError("is not a regular file (a link is not replaced); not written", FFile, 0);
-    std::string scratch = FDir + "/." + std::string(FFile.substr(FDir.size() + 1)) + ".XXXXXX";
-    FileDescriptor fd(mkostemp(scratch.data(), O_CLOEXEC));
-    if (fd.Get() < 0) StoreError("cannot create a scratch file", FDir, errno);
-    const bool written = WriteWhole(fd.Get(), Bytes) && (fsync(fd.Get()) == 0 || errno == EINVAL);
-    const int writeErrno = errno;
-    const bool closed = close(fd.Release()) == 0;
-    if (!written || !closed || rename(scratch.c_str(), FFile.c_str()) != 0) {
-      const int e = !written ? writeErrno : errno;
-      unlink(scratch.c_str());
-      StoreError("cannot be written", FFile, e);
+    try {
+      SaveWholeFile(FFile, Bytes, true);  // the store may hold private settings
+    } catch (const EFCreateError& e) {
+      StoreError("cannot be written (" + e.Message() + ")", FFile, 0);
     }
   }
 

@@ -118,7 +118,7 @@ bool NativeFile::Close(FileError& Error) {
   return false;
 }
 
-NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, FileError& Error) {
+NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, FileError& Error, bool /*OwnerOnly*/) {
   const std::string target = HostPath(TargetLibraryPath);
   if (target.empty()) {  // no name, or a NUL in it
     SetError(Error, ERROR_PATH_NOT_FOUND, 3);
