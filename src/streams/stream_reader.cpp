@@ -27,6 +27,29 @@ TStreamKind KindOf(const TStream& Stream) {
 
 }  // namespace
 
+bool PeekHeldBytes(TStream& Stream, HeldBytes& Held) {
+  switch (KindOf(Stream)) {
+    case skMemory:
+      Held.InMemory = true;
+      Held.Data = MemoryStreamBuffer::Data(static_cast<TMemoryStream&>(Stream), Held.Count);
+      return Held.Count > 0;
+    case skFile:
+      Held.InMemory = false;
+      return FileStreamBuffer::Peek(static_cast<TFileStream&>(Stream), Held.Data, Held.Count);
+    default:
+      return false;
+  }
+}
+
+void TakeHeldBytes(TStream& Stream, const HeldBytes& Held, std::size_t N) {
+  if (Held.InMemory) {
+    auto& memory = static_cast<TMemoryStream&>(Stream);
+    MemoryStreamBuffer::SetPosition(memory, MemoryStreamBuffer::Position(memory) + static_cast<Int64>(N));
+  } else {
+    FileStreamBuffer::Take(static_cast<TFileStream&>(Stream), N);
+  }
+}
+
 StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
   switch (KindOf(Stream)) {
     case skMemory: {
