@@ -1,5 +1,6 @@
 // Reading a text data file line by line, counting its lines and reading up to a delimiter: the
-// stream readers on TFileStream and TMemoryStream against std::getline on std::ifstream and a
+// stream readers on TFileStream and TMemoryStream against std::getline on std::ifstream (into one
+// reused string, and into a new string per line as ReadLnStream returns) and a
 // memchr count over an std::ifstream read in 64 KB blocks, on a file of 1.5 million CR LF lines
 // of numbers and words.
 #include <benchmark/benchmark.h>
@@ -86,6 +87,22 @@ void GetlineIfstream(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * DataSize());
 }
 
+// getline with a new string for every line, as ReadLnStream returns one: what a caller that keeps
+// or hands on each line pays with getline too.
+void GetlineIfstreamNewString(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ifstream in(DataFile(), std::ios::binary);
+    size_t total = 0;
+    for (;;) {
+      std::string line;
+      if (!std::getline(in, line)) break;
+      total += line.size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(state.iterations() * DataSize());
+}
+
 void CountLinesFileStream(benchmark::State& state) {
   for (auto _ : state) {
     vyr::TFileStream file(DataFile(), vyr::fmOpenRead | vyr::fmShareDenyWrite);
@@ -136,6 +153,7 @@ BENCHMARK(ReadLnFileStream)->Name("Lines/ReadLnStream_TFileStream")->Unit(benchm
 BENCHMARK(ReadLnMemoryStream<false>)->Name("Lines/ReadLnStream_TMemoryStream")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLnMemoryStream<true>)->Name("Lines/ReadLnStream_TMemoryStream_with_load")->Unit(benchmark::kMillisecond);
 BENCHMARK(GetlineIfstream)->Name("Lines/std_getline_ifstream")->Unit(benchmark::kMillisecond);
+BENCHMARK(GetlineIfstreamNewString)->Name("Lines/std_getline_ifstream_new_string")->Unit(benchmark::kMillisecond);
 BENCHMARK(CountLinesFileStream)->Name("Count/CountLinesInStream_TFileStream")->Unit(benchmark::kMillisecond);
 BENCHMARK(MemchrCountIfstream)->Name("Count/memchr_ifstream_64KB_blocks")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadUntil)->Name("Until/ReadStreamUntil_1MB")->Arg(0)->Arg(1)->ArgNames({"long_delimiter"})

@@ -18,6 +18,14 @@ class FileStreamBuffer {
   // file or on a read error, where Read would deliver nothing either. The bytes stay valid until
   // the stream is next used.
   static bool Fill(TFileStream& S, const Byte*& Data, std::size_t& Count);
+  // The bytes already buffered from the stream's position on, without touching the file: false
+  // when there are none (or the buffer holds writes), where Fill would have to read.
+  static bool Peek(const TFileStream& S, const Byte*& Data, std::size_t& Count) {
+    if (S.FWriting || S.FBufPos >= S.FBufLen) return false;
+    Data = S.FBuf.get() + S.FBufPos;
+    Count = static_cast<std::size_t>(S.FBufLen - S.FBufPos);
+    return true;
+  }
   // Takes N of the bytes Fill showed: the position moves N bytes on.
   static void Take(TFileStream& S, std::size_t N) { S.FBufPos += static_cast<Integer>(N); }
   // Gives the stream a buffer of Size bytes (at least 1), writing out what is buffered first.

@@ -3,29 +3,70 @@
 #include <typeinfo>
 
 #include "host/file_stream_buffer.h"
+#include "host/memory_stream_buffer.h"
 #include "vyrkestrum/streams/mixed_stream.h"
 
 namespace vyr::detail {
 
-StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
-  // Exact classes only: a descendant may read or seek in ways the short cuts cannot know.
+namespace {
+
+enum TStreamKind { skMemory, skFile, skOther };
+
+// Exact classes only: a descendant may read or seek in ways the short cuts cannot know.
+TStreamKind KindOf(const TStream& Stream) {
   const std::type_info& type = typeid(Stream);
-  // The class records normally exist once, so comparing addresses first spares comparing names
-  // on every call; the name comparison decides where they do not.
-  auto is = [&type](const std::type_info& Class) { return &type == &Class || type == Class; };
-  if (is(typeid(TMemoryStream)) || is(typeid(TStringStream))) {
-    FMode = rmInPlace;
+  // The class records normally exist once, so comparing addresses settles the usual case in a
+  // few instructions (this runs once per line read); the name comparisons decide where the
+  // records are duplicated, as across Windows DLLs.
+  if (&type == &typeid(TFileStream) || &type == &typeid(TMixedFStream)) return skFile;
+  if (&type == &typeid(TMemoryStream) || &type == &typeid(TStringStream)) return skMemory;
+  if (type == typeid(TMemoryStream) || type == typeid(TStringStream)) return skMemory;
+  if (type == typeid(TFileStream) || type == typeid(TMixedFStream)) return skFile;
+  return skOther;
+}
+
+}  // namespace
+
+bool PeekHeldBytes(TStream& Stream, HeldBytes& Held) {
+  switch (KindOf(Stream)) {
+    case skMemory:
+      Held.InMemory = true;
+      Held.Data = MemoryStreamBuffer::Data(static_cast<TMemoryStream&>(Stream), Held.Count);
+      return Held.Count > 0;
+    case skFile:
+      Held.InMemory = false;
+      return FileStreamBuffer::Peek(static_cast<TFileStream&>(Stream), Held.Data, Held.Count);
+    default:
+      return false;
+  }
+}
+
+void TakeHeldBytes(TStream& Stream, const HeldBytes& Held, std::size_t N) {
+  if (Held.InMemory) {
     auto& memory = static_cast<TMemoryStream&>(Stream);
-    FStart = memory.Position();
-    const Int64 size = memory.Size();
-    if (FStart < size) {
-      FData = static_cast<const Byte*>(memory.Memory()) + FStart;
-      FLen = static_cast<std::size_t>(size - FStart);
-    }
-  } else if (is(typeid(TFileStream)) || is(typeid(TMixedFStream))) {
-    FMode = rmFileBuffer;
+    MemoryStreamBuffer::SetPosition(memory, MemoryStreamBuffer::Position(memory) + static_cast<Int64>(N));
   } else {
-    FMode = rmByteWise;
+    FileStreamBuffer::Take(static_cast<TFileStream&>(Stream), N);
+  }
+}
+
+StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {
+  switch (KindOf(Stream)) {
+    case skMemory: {
+      FMode = rmInPlace;
+      auto& memory = static_cast<TMemoryStream&>(Stream);
+      FStart = MemoryStreamBuffer::Position(memory);
+      FData = MemoryStreamBuffer::Data(memory, FLen);
+      break;
+    }
+    case skFile:
+      FMode = rmFileBuffer;
+      // What is buffered already is the first block; Load reads on from there.
+      if (!FileStreamBuffer::Peek(static_cast<TFileStream&>(Stream), FData, FLen)) FLen = 0;
+      break;
+    default:
+      FMode = rmByteWise;
+      break;
   }
 }
 
@@ -57,7 +98,7 @@ void StreamReader::Finish() {
   if (FFinished) return;
   FFinished = true;
   if (FMode == rmInPlace) {
-    if (FPos > 0) FStream.SetPosition(FStart + static_cast<Int64>(FPos));
+    if (FPos > 0) MemoryStreamBuffer::SetPosition(static_cast<TMemoryStream&>(FStream), FStart + static_cast<Int64>(FPos));
   } else if (FMode == rmFileBuffer) {
     FileStreamBuffer::Take(static_cast<TFileStream&>(FStream), FPos);
   } else if (FPos < FLen) {

@@ -22,19 +22,20 @@ std::size_t TrimmedLength(const Byte* P, std::size_t N) {
 }  // namespace
 
 std::string ReadLnStream(TStream& Stream, Boolean& Eos, Integer Mode) {
-  detail::StreamReader in(Stream);
-  // Most lines lie within one block: the line is made in one piece, straight from the block.
-  if (in.Fill()) {
+  // Most lines lie whole in the bytes a library stream holds already: the line is made in one
+  // piece straight from there, with no reader set up. This runs once per line, so it is kept lean.
+  detail::HeldBytes held;
+  if (detail::PeekHeldBytes(Stream, held)) {
     Byte prev = 0;
-    const Byte* p = in.Data();
-    const std::size_t end = detail::FindLineEnd(p, in.Available(), Mode, prev);
-    if (end < in.Available()) {
-      std::string line(reinterpret_cast<const char*>(p), TrimmedLength(p, end + 1));
-      in.Take(end + 1);
+    const std::size_t end = detail::FindLineEnd(held.Data, held.Count, Mode, prev);
+    if (end < held.Count) {
+      std::string line(reinterpret_cast<const char*>(held.Data), TrimmedLength(held.Data, end + 1));
+      detail::TakeHeldBytes(Stream, held, end + 1);
       Eos = false;
       return line;
     }
   }
+  detail::StreamReader in(Stream);
   std::string line;
   const bool ended = detail::ReadLine(
       in, Mode, [&](const Byte* P, std::size_t N) { line.append(reinterpret_cast<const char*>(P), N); });

@@ -81,8 +81,11 @@ class TokenMatcher {
   // character: which characters the loop may step over without trying the rest of the pattern.
   void BuildSkipTable(Integer K);
   Integer SkipDead(Integer K, Integer Q) const;
-  // The first position in [From, To) already known to fail for token K, or To.
-  Integer FirstFailed(Integer K, Integer From, Integer To) const;
+  // The first position in [From, To) already known to fail for token K, or To; and the first
+  // one not known to fail.
+  Integer FirstFailed(Integer K, Integer From, Integer To) const { return FirstWithBit(K, From, To, 0); }
+  Integer FirstNotFailed(Integer K, Integer From, Integer To) const { return FirstWithBit(K, From, To, ~std::uint64_t{0}); }
+  Integer FirstWithBit(Integer K, Integer From, Integer To, std::uint64_t Flip) const;
 
   TGrepToken* T;
   Integer N;
@@ -149,13 +152,14 @@ void TokenMatcher::BuildSkipTable(Integer K) {
   if (count <= 2) StopFinder[K - 1] = EitherByteFinder(stop[0], stop[1]);
 }
 
-Integer TokenMatcher::FirstFailed(Integer K, Integer From, Integer To) const {
+Integer TokenMatcher::FirstWithBit(Integer K, Integer From, Integer To, std::uint64_t Flip) const {
+  // Flip 0 looks for a set bit, all ones for a clear one.
   if (From >= To) return To;
   const std::uint64_t* row = Row[K - 1];
   auto w = static_cast<size_t>(From) / 64;
   const auto lastWord = static_cast<size_t>(To - 1) / 64;
-  std::uint64_t bits = row[w] & (~std::uint64_t{0} << (From % 64));
-  while (bits == 0 && w < lastWord) bits = row[++w];
+  std::uint64_t bits = (row[w] ^ Flip) & (~std::uint64_t{0} << (From % 64));
+  while (bits == 0 && w < lastWord) bits = row[++w] ^ Flip;
   if (bits == 0) return To;
   const auto p = static_cast<Integer>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
   return std::min(p, To);
@@ -217,6 +221,11 @@ Integer TokenMatcher::RunEnd(const TGrepToken& t, Integer P) const {
 
 Integer TokenMatcher::NextCandidate(Integer P) const {
   const TGrepToken& t = T[0];
+  if ((t.act == taNormal || t.act == taMult1) && t.kind == 1) {
+    if (P > L) return L + 2;
+    const void* hit = std::memchr(S.data() + (P - 1), t.text[1], static_cast<size_t>(L - P + 1));
+    return hit ? static_cast<Integer>(static_cast<const char*>(hit) - S.data()) + 1 : L + 2;
+  }
   if ((t.act == taNormal || t.act == taMult1) && t.kind > 0) {
     const auto at = S.find(std::string_view(t.text + 1, static_cast<size_t>(t.kind)), static_cast<size_t>(P - 1));
     return at == std::string_view::npos ? L + 2 : static_cast<Integer>(at) + 1;
@@ -333,9 +342,17 @@ Boolean TokenMatcher::Search(Integer StartPos, Integer& MatchPos, Integer& Match
   Integer last = T[0].act == taBol ? StartPos : L + 1;
   // No match can begin after the last place that leaves room for every literal it must hold.
   last = std::min(last, LastStartWithRequiredLiterals(T, N, S, StartPos));
+  // A pattern that begins with a literal and then branches: a start whose branch is already
+  // known to fail right behind the literal fails too, so the search jumps past every such start
+  // at once (after a failed attempt this is typically the rest of the line).
+  const Integer lead = N > 1 && T[0].act == taNormal && T[0].kind > 0 && Row[1] ? T[0].kind : 0;
   for (Integer p = StartPos; p <= last; ++p) {
     p = NextCandidate(p);
     if (p > last) break;
+    if (lead > 0 && p + lead <= L + 1 && KnownFailed(2, p + lead)) {
+      p = FirstNotFailed(2, p + lead, L + 2) - lead - 1;  // the loop steps to the next start
+      continue;
+    }
     if (tryAt(p)) return true;
   }
   return false;
