@@ -1,7 +1,8 @@
 // File-system work side by side with what a user would otherwise pick: copying a 256 MB file
-// (FileCopyFeedBk against std::filesystem::copy_file), counting the lines of a 100 MB file
-// (CountLinesInTextFile against the wc -l program) and listing a tree of 100,000 files
-// (ScanFilesToStrList against std::filesystem::recursive_directory_iterator).
+// onto a new file and over an existing one (FileCopyFeedBk against std::filesystem::copy_file),
+// counting the lines of a 100 MB file (CountLinesInTextFile against the wc -l program) and
+// listing a tree of 100,000 files (ScanFilesToStrList against
+// std::filesystem::recursive_directory_iterator).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -50,28 +51,34 @@ std::string MakeFile(const std::string& Name, std::int64_t Size, bool Lines) {
   return path;
 }
 
-void CopyLibrary(benchmark::State& state) {
+// Times Copy(source, destination) of a 256 MB file onto a new destination (removed before each
+// round, untimed) or, with Replace, onto an existing one.
+template <typename CopyFunction>
+void TimeCopy(benchmark::State& state, bool Replace, CopyFunction Copy) {
   const std::string source = MakeFile("copy_source.bin", std::int64_t{256} << 20, false);
   const std::string dest = (Work() / "copy_dest.bin").string();
+  if (Replace) std::ofstream(dest, std::ios::binary) << "old";
   for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove(dest);
-    state.ResumeTiming();
-    if (vyr::FileCopyFeedBk(source, dest, false, [](vyr::Int64, vyr::Int64) {}) != 0) state.SkipWithError("copy");
+    if (!Replace) {
+      state.PauseTiming();
+      fs::remove(dest);
+      state.ResumeTiming();
+    }
+    Copy(source, dest);
   }
   state.SetBytesProcessed(state.iterations() * (std::int64_t{256} << 20));
 }
 
-void CopyStdFilesystem(benchmark::State& state) {
-  const std::string source = MakeFile("copy_source.bin", std::int64_t{256} << 20, false);
-  const std::string dest = (Work() / "copy_dest.bin").string();
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove(dest);
-    state.ResumeTiming();
-    fs::copy_file(source, dest);
-  }
-  state.SetBytesProcessed(state.iterations() * (std::int64_t{256} << 20));
+void CopyLibrary(benchmark::State& state, bool Replace) {
+  TimeCopy(state, Replace, [&state](const std::string& Source, const std::string& Dest) {
+    if (vyr::FileCopyFeedBk(Source, Dest, false, [](vyr::Int64, vyr::Int64) {}) != 0) state.SkipWithError("copy");
+  });
+}
+
+void CopyStdFilesystem(benchmark::State& state, bool Replace) {
+  TimeCopy(state, Replace, [](const std::string& Source, const std::string& Dest) {
+    fs::copy_file(Source, Dest, fs::copy_options::overwrite_existing);
+  });
 }
 
 void CountLinesLibrary(benchmark::State& state) {
@@ -133,8 +140,11 @@ void ScanStdFilesystem(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(CopyLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CopyStdFilesystem)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(CopyLibrary, new_file, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(CopyStdFilesystem, new_file, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Replacing a file flushes the copy to the disk before it takes the old file's place.
+BENCHMARK_CAPTURE(CopyLibrary, replacing, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(CopyStdFilesystem, replacing, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CountLinesLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CountLinesWc)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ScanLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();

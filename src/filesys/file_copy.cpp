@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <vector>
 
 #include "filesys/dir_paths.h"
 #include "host/dir_search.h"
@@ -69,14 +68,17 @@ Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean 
   Int64 done = 0;
   bool aborted = false;
   if (result == 0) {
-    std::vector<char> buffer(static_cast<size_t>(TransferBlock));
     for (bool last = false; !last;) {
-      const Int64 got = in->ReadAt(buffer.data(), TransferBlock, done, error);
+      // The piece moves first (in the kernel where it can), then the feedback of each block it
+      // holds comes as the block copy would give it. Data past an abort goes with the scratch
+      // file, so only the blocks reported count.
+      CopySide failed = csSource;
+      const Int64 got = out->CopyRangeFrom(*in, done, TransferBlock, done, failed, error);
       if (got < 0) {
-        result = -4;
+        result = failed == csSource ? -4 : -3;
         break;
       }
-      // Walk the piece in feedback blocks; a block shorter than a full one ends the copy.
+      // A block shorter than a full one ends the copy.
       Int64 taken = 0;
       for (;;) {
         const Int64 block = std::min(FeedbackBlock, got - taken);
@@ -89,17 +91,14 @@ Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean 
         }
         if (taken == got) break;
       }
-      if (taken > 0 && !out->WriteAt(buffer.data(), taken, done, error)) {
-        result = -3;
-        break;
-      }
       done += taken;
     }
   }
   in.reset();
   if (result == 0 && !aborted) {
     FileError ignored;
-    if (!out->CommitScratch(error)) {
+    // Replacing a file flushes the copy first, so that a crash leaves the old file or the new.
+    if (!out->CommitScratch(error, cfWhenReplacing)) {
       result = -3;
     } else {
       CopyFileTime(Source, dest, ignored);

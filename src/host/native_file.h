@@ -2,6 +2,7 @@
 // writes. One implementation per platform (posix/native_file.cpp, win32/native_file.cpp).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "vyrkestrum/host/types.h"
@@ -19,6 +20,17 @@ struct FileError {
 enum FileAccess { faRead, faWrite, faReadWrite };
 enum FileShare { fsExclusive, fsDenyWrite, fsDenyRead, fsDenyNone };
 enum FileDisposition { fdOpenExisting, fdCreateAlways };
+// When CommitScratch flushes the data to the disk.
+enum CommitFlush { cfAlways, cfWhenReplacing };
+// The file of a CopyRangeFrom that failed.
+enum CopySide { csSource, csDest };
+
+// How CopyRangeFrom may move data on Linux: copy_file_range, else sendfile, else read and write
+// through a buffer (the only way elsewhere). Each handle steps down on its own when the kernel
+// refuses a call (another file system, an old kernel); the test hook starts every handle lower.
+enum KernelCopy { kcCopyRange, kcSendFile, kcBuffered };
+void SetKernelCopy(KernelCopy Highest);
+KernelCopy KernelCopyAllowed();
 
 class NativeFile {
  public:
@@ -36,6 +48,11 @@ class NativeFile {
   // The file's size, -1 on error.
   Int64 Size(FileError& Error);
   bool SetSize(Int64 NewSize, FileError& Error);
+  // Copies up to Count bytes of Source, from SourceOffset on, into this file at Offset, letting
+  // the kernel move them where it can. Returns the count, less than Count only at the source's
+  // end; -1 on failure, with Failed telling which file failed and Error why.
+  Int64 CopyRangeFrom(NativeFile& Source, Int64 SourceOffset, Int64 Count, Int64 Offset, CopySide& Failed,
+                      FileError& Error);
   // Closes the handle; false when the system reports a failure (the handle is gone anyway).
   // A scratch file that was not committed is removed.
   bool Close(FileError& Error);
@@ -51,15 +68,22 @@ class NativeFile {
   static NativeFile* CreateScratch(const std::string& TargetLibraryPath, FileError& Error, bool OwnerOnly = false);
   // Flushes the scratch file to the disk, closes it and puts it in the target's place in one
   // step, so that the target is always either the old file or the complete new one. On failure
-  // the scratch file is removed and the target is left as it was.
-  bool CommitScratch(FileError& Error);
+  // the scratch file is removed and the target is left as it was. With cfWhenReplacing a target
+  // that does not exist is only named, unflushed, as the system's own copies do: for a copy whose
+  // source remains, where a flush would cost more than the copy itself.
+  bool CommitScratch(FileError& Error, CommitFlush Flush = cfAlways);
 
  private:
   explicit NativeFile(std::intptr_t Handle) : FHandle(Handle) {}
   void DiscardScratch();  // closes and removes an uncommitted scratch file
+  // CopyRangeFrom through a buffer of this handle (platform-neutral, native_file.cpp).
+  Int64 CopyRangeBuffered(NativeFile& Source, Int64 SourceOffset, Int64 Count, Int64 Offset, CopySide& Failed,
+                          FileError& Error);
   std::intptr_t FHandle;
   std::string FScratch;  // native paths of an uncommitted scratch file and its target
   std::string FTarget;
+  int FKernelCopy = -1;                 // the KernelCopy this handle has come down to, -1 before any
+  std::unique_ptr<char[]> FCopyBuffer;  // for CopyRangeBuffered, made on first use
 };
 
 // Deletes the file; false with Error filled on failure.

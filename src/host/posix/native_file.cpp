@@ -6,7 +6,11 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/sendfile.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +24,9 @@ namespace vyr::detail {
 namespace {
 
 int Fd(std::intptr_t Handle) { return static_cast<int>(Handle); }
+
+// The most one kernel copy call is asked for (sendfile takes a little less than 2 GiB).
+constexpr Int64 KernelCopyChunk = Int64{1} << 30;
 
 // The folder of a native path: "." for a bare name.
 std::string FolderOf(const std::string& Path) {
@@ -143,6 +150,49 @@ bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileErro
   return true;
 }
 
+Int64 NativeFile::CopyRangeFrom(NativeFile& Source, Int64 SourceOffset, Int64 Count, Int64 Offset, CopySide& Failed,
+                                FileError& Error) {
+  if (!FScratch.empty() && SafeSaveFault(ssWrite)) {
+    Failed = csDest;
+    SetError(Error, ENOSPC, 101);
+    return -1;
+  }
+  Int64 done = 0;
+#ifdef __linux__
+  // The kernel copies within its page cache (or shares the blocks), with no trip through user
+  // space. Any failure steps this handle down to the next way, which carries on where the last
+  // one stopped: a kernel refusing the call (another file system, an old kernel: EXDEV, EINVAL,
+  // ENOSYS, EOPNOTSUPP) costs one call, and a real failure (EIO, ENOSPC) comes back from the
+  // buffer's reads and writes, which tell which file failed.
+  if (FKernelCopy < 0) FKernelCopy = KernelCopyAllowed();
+  while (done < Count && FKernelCopy < kcBuffered) {
+    const auto want = static_cast<size_t>(std::min(Count - done, KernelCopyChunk));
+    ssize_t n;
+    if (FKernelCopy == kcCopyRange) {
+      loff_t from = SourceOffset + done, to = Offset + done;
+      n = copy_file_range(Fd(Source.FHandle), &from, Fd(FHandle), &to, want, 0);
+    } else {
+      off_t from = static_cast<off_t>(SourceOffset + done);
+      n = lseek(Fd(FHandle), static_cast<off_t>(Offset + done), SEEK_SET) < 0
+              ? -1
+              : sendfile(Fd(FHandle), Fd(Source.FHandle), &from, want);
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // Nothing copied is the source's end, or a file whose size the kernel does not know (some
+    // pseudo files): the buffer's reads tell.
+    if (n == 0) break;
+    if (n < 0) {
+      ++FKernelCopy;
+      continue;
+    }
+    done += n;
+  }
+#endif
+  if (done == Count) return done;
+  const Int64 rest = CopyRangeBuffered(Source, SourceOffset + done, Count - done, Offset + done, Failed, Error);
+  return rest < 0 ? -1 : done + rest;
+}
+
 Int64 NativeFile::Size(FileError& Error) {
   struct stat st {};
   if (fstat(Fd(FHandle), &st) != 0) {
@@ -226,13 +276,15 @@ NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, File
   return nullptr;
 }
 
-bool NativeFile::CommitScratch(FileError& Error) {
+bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
   const int fd = Fd(FHandle);
+  struct stat old {};
+  const bool flush = Flush == cfAlways || lstat(FTarget.c_str(), &old) == 0 || errno != ENOENT;
   bool ok = true;
-  if (SafeSaveFault(ssFlush)) {
+  if (flush && SafeSaveFault(ssFlush)) {
     SetError(Error, ENOSPC, 101);
     ok = false;
-  } else if (fsync(fd) != 0 && errno != EINVAL) {  // EINVAL: a file system without sync
+  } else if (flush && fsync(fd) != 0 && errno != EINVAL) {  // EINVAL: a file system without sync
     SetError(Error, errno, 101);
     ok = false;
   }
@@ -264,7 +316,7 @@ bool NativeFile::CommitScratch(FileError& Error) {
     return false;
   }
   FScratch.clear();
-  SyncFolder(FolderOf(FTarget));
+  if (flush) SyncFolder(FolderOf(FTarget));
   FTarget.clear();
   return true;
 }

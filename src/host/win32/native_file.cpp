@@ -88,6 +88,13 @@ bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileErro
   return true;
 }
 
+// The data goes through the handle's buffer: the system's own copy calls copy whole files and
+// would not stop between the blocks a caller reports progress for.
+Int64 NativeFile::CopyRangeFrom(NativeFile& Source, Int64 SourceOffset, Int64 Count, Int64 Offset, CopySide& Failed,
+                                FileError& Error) {
+  return CopyRangeBuffered(Source, SourceOffset, Count, Offset, Failed, Error);
+}
+
 Int64 NativeFile::Size(FileError& Error) {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(H(FHandle), &size)) {
@@ -157,13 +164,15 @@ NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, File
   return nullptr;
 }
 
-bool NativeFile::CommitScratch(FileError& Error) {
+bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
   HANDLE h = H(FHandle);
+  const bool flush = Flush == cfAlways || GetFileAttributesA(FTarget.c_str()) != INVALID_FILE_ATTRIBUTES ||
+                     GetLastError() != ERROR_FILE_NOT_FOUND;
   bool ok = true;
-  if (SafeSaveFault(ssFlush)) {
+  if (flush && SafeSaveFault(ssFlush)) {
     SetError(Error, ERROR_DISK_FULL, 101);
     ok = false;
-  } else if (!FlushFileBuffers(h)) {
+  } else if (flush && !FlushFileBuffers(h)) {
     SetError(Error, GetLastError(), 101);
     ok = false;
   }
