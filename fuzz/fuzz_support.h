@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "vyrkestrum/host/types.h"
 
@@ -21,6 +24,12 @@
   } while (0)
 
 namespace vyr::fuzz {
+
+// A file name of this process in the temporary folder, for targets whose readers take only files;
+// never in the working folder, where a run would leave its files beside the sources.
+inline std::string ScratchFilePath(const std::string& Stem, const std::string& Extension) {
+  return (std::filesystem::temp_directory_path() / (Stem + std::to_string(::getpid()) + Extension)).string();
+}
 
 // Mostly small counts and positions, where the interesting cases lie, sometimes any Integer
 // (negative and huge ones included).

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string input(reinterpret_cast<const char*>(Data + 1), Size - 1);
   switch (Data[0] % 3) {
     case 0: {  // the matrix file goes through a real file: text files read only files
-      static const std::string path = "vyr_fuzz_tables_" + std::to_string(std::rand()) + ".ftm";
+      static const std::string path = fuzz::ScratchFilePath("vyr_fuzz_tables_", ".ftm");
       if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(input.data(), 1, input.size(), f);
         std::fclose(f);

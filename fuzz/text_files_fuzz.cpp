@@ -1,8 +1,6 @@
 // The text-file recognisers: the ASC header reader in both forms and the byte-order-mark test,
 // on arbitrary file contents. Both header forms must agree wherever the stream form is meant to
 // read as the file form does (line ends LF or CR LF, blanks between the flags).
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -18,7 +16,7 @@ using namespace vyr;
 namespace {
 
 const std::string& ScratchFile() {
-  static const std::string name = "/tmp/vyr_text_files_fuzz_" + std::to_string(getpid());
+  static const std::string name = fuzz::ScratchFilePath("vyr_text_files_fuzz_", "");
   return name;
 }
 

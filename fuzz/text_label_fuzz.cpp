@@ -32,7 +32,7 @@ bool ReadLabel(TCustomTextLabel& L, const std::string& Path, const std::string& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   if (Size == 0) return 0;
-  static const std::string path = "vyr_fuzz_label_" + std::to_string(std::rand()) + ".xml";
+  static const std::string path = fuzz::ScratchFilePath("vyr_fuzz_label_", ".xml");
   static const char* const ids[] = {"", "main", "ID", "x"};
   WriteFile(path, std::string(reinterpret_cast<const char*>(Data + 1), Size - 1));
   TCustomTextLabel label;

@@ -66,6 +66,12 @@ Int64 TStream::CopyFrom(TStream& Source, Int64 Count) {
 
 // --- TMemoryStream ---
 
+namespace {
+// No memory stream ends beyond this: a size no address space holds is refused before any
+// allocation is tried (the same bound as the larger string libraries' own limit).
+constexpr Int64 kMaxMemoryStreamSize = INT64_MAX / 2;
+}  // namespace
+
 Integer TMemoryStream::Read(void* Buffer, Integer Count) {
   const Int64 size = Size();
   if (Count <= 0 || FPosition >= size) return 0;
@@ -76,7 +82,7 @@ Integer TMemoryStream::Read(void* Buffer, Integer Count) {
 }
 
 Integer TMemoryStream::Write(const void* Buffer, Integer Count) {
-  if (Count <= 0 || FPosition > INT64_MAX - Count) return 0;
+  if (Count <= 0 || FPosition > kMaxMemoryStreamSize - Count) return 0;
   const Int64 end = FPosition + Count;
   if (end > Size()) {
     try {
@@ -100,7 +106,8 @@ Int64 TMemoryStream::Seek(Int64 Offset, TSeekOrigin Origin) {
 void TMemoryStream::SetSize(Int64 NewSize) {
   if (NewSize < 0) NewSize = 0;
   try {
-    if (static_cast<std::uint64_t>(NewSize) > FData.max_size()) throw std::length_error("size");
+    if (NewSize > kMaxMemoryStreamSize || static_cast<std::uint64_t>(NewSize) > FData.max_size())
+      throw std::length_error("size");
     FData.resize(static_cast<size_t>(NewSize));
   } catch (const std::exception&) {
     throw EOutOfMemory("Out of memory while expanding memory stream");

@@ -92,6 +92,12 @@ TEST(StreamsTest, MemoryStreamPositionsAndSize) {
   EXPECT_THROW(m.SetSize(INT64_MAX), EOutOfMemory);
   m.SetPosition(INT64_MAX - 1);
   EXPECT_EQ(m.Write("ab", 2), 0);
+  // Far ends no memory holds are refused before any allocation is tried.
+  for (Int64 at : {INT64_MAX - 40, INT64_MAX / 2 - 1, Int64(1) << 62}) {
+    m.SetPosition(at);
+    EXPECT_EQ(m.Write("abcdefgh", 8), 0) << at;
+    EXPECT_EQ(m.Size(), 0);
+  }
 }
 
 TEST(StreamsTest, StringStreamReadsAndOverwrites) {

@@ -98,7 +98,9 @@ class VYR_API TFileStream : public TStream {
   bool FReadOnly = false;
 };
 
-// A stream held in memory.
+// A stream held in memory. It grows on writes past its end (a write it cannot hold, because
+// memory runs out or it would end beyond 2^62 bytes, writes nothing and returns 0); SetSize
+// raises EOutOfMemory instead.
 class VYR_API TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
