@@ -1,5 +1,6 @@
 // The run-length decoder on arbitrary bytes, checked against a plain reading of the format; and the
-// round trip of arbitrary data through the encoder, fed in pieces of any size, and the decoder.
+// round trip of arbitrary data through the encoder, fed in pieces of any size, and the decoder,
+// the code checked against the encoding rule applied byte by byte.
 // The first byte chooses the mode, the next two the block lengths.
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +28,29 @@ TBytes PlainDecode(const TBytes& Code) {
     }
   }
   return out;
+}
+
+// The encoding rule byte by byte: runs of one or two bytes other than the lead-in literally, the
+// rest as triples, a run cut at 255, and the open run closed as a triple.
+TBytes PlainEncode(const TBytes& Data) {
+  TBytes code;
+  unsigned run = 0;
+  Byte value = 0;
+  for (size_t i = 0; i <= Data.size(); ++i) {
+    const bool ends = i == Data.size() || (run > 0 && Data[i] != value);
+    if (ends && (i == Data.size() || value == TRLEncoder::LeadIn || run > 2))
+      code.insert(code.end(), {TRLEncoder::LeadIn, static_cast<Byte>(run), value});
+    else if (ends)
+      code.insert(code.end(), run, value);
+    if (i == Data.size()) break;
+    run = ends || run == 0 ? 1 : run + 1;
+    value = Data[i];
+    if (run == 255) {
+      code.insert(code.end(), {TRLEncoder::LeadIn, Byte{255}, value});
+      run = 0;
+    }
+  }
+  return code;
 }
 
 void Append(TBytes& Out, const TBytes& Block, Integer N) { Out.insert(Out.end(), Block.begin(), Block.begin() + N); }
@@ -74,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
   }
   for (Integer n; (n = e.Finish(block)) > 0;) Append(code, block, n);
+  FUZZ_CHECK(code == PlainEncode(data), "code differs from the byte-by-byte rule");
   FUZZ_CHECK(code.size() <= 3 * data.size() + 3, "code longer than three bytes per byte");
   FUZZ_CHECK(Decode(code, decodeLeng) == data, "round trip changed the data");
   return 0;

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "dstruct/run_length_scan.h"
 #include "vyrkestrum/foundation/errors.h"
 
 namespace vyr {
@@ -42,6 +43,12 @@ TRLEncoder::TRLEncoder(TComponent* AOwner) : TComponent(AOwner) {
 
 void TRLEncoder::SetBufLeng(Integer n) {
   if (n >= 1) FBufLeng = n;
+  UpdateQuietEnd();
+}
+
+void TRLEncoder::UpdateQuietEnd() {
+  // Appending at FEnd leaves FEnd + 1 - FHead bytes pending, which must stay below BufLeng.
+  FQuietEnd = FState != rlData || FClosingDue ? 0 : std::min(FOut.size(), FHead + static_cast<std::size_t>(FBufLeng) - 1);
 }
 
 void TRLEncoder::Reserve(std::size_t Count) {
@@ -69,20 +76,31 @@ Boolean TRLEncoder::Encode(const TBytes& buffer, Integer n) {
     // Each input byte ends at most one run, and a run takes at most three bytes.
     Reserve(3 * piece + 1);
     Byte* out = FOut.data() + FEnd;
-    unsigned k = FRunCount;
+    unsigned k = FRunCount;  // the open run: k copies of v (none after a full run of 255)
     Byte v = FRunByte;
-    for (const Byte* p = in + done; p != in + done + piece; ++p) {
-      const Byte x = *p;
-      if (k != 0 && x == v) {
-        if (++k == 255) {
-          out = FlushRun(out, k, v);
-          k = 0;
-        }
+    const Byte* p = in + done;
+    const Byte* const end = p + piece;
+    while (p != end) {
+      if (k == 0) {
+        // A run starts at p: copy what stays literal at once, then open the run that does not.
+        const std::size_t literal = detail::LiteralStretch(p, static_cast<std::size_t>(end - p));
+        std::memcpy(out, p, literal);
+        out += literal;
+        p += literal;
+        k = 1;
+        v = *p++;
         continue;
       }
-      if (k != 0) out = FlushRun(out, k, v);
-      k = 1;
-      v = x;
+      const std::size_t same = detail::SameBytes(p, std::min<std::size_t>(static_cast<std::size_t>(end - p), 255 - k), v);
+      p += same;
+      k += static_cast<unsigned>(same);
+      if (k == 255) {
+        out = FlushRun(out, k, v);
+        k = 0;
+      } else if (p != end) {
+        out = FlushRun(out, k, v);  // *p differs from v
+        k = 0;
+      }
     }
     FRunCount = static_cast<Byte>(k);
     FRunByte = v;
@@ -90,6 +108,7 @@ Boolean TRLEncoder::Encode(const TBytes& buffer, Integer n) {
     done += piece;
     FClosingDue = true;
   }
+  UpdateQuietEnd();
   return Pending() >= static_cast<std::size_t>(FBufLeng);
 }
 
@@ -116,6 +135,7 @@ Boolean TRLEncoder::DecodeSlow(Byte b) {
       break;
   }
   FClosingDue = false;
+  UpdateQuietEnd();
   return Pending() >= static_cast<std::size_t>(FBufLeng);
 }
 
@@ -124,6 +144,7 @@ void TRLEncoder::TakeOut(TBytes& outbuf, std::size_t Count) {
   std::memcpy(outbuf.data(), FOut.data() + FHead, Count);
   FHead += Count;
   if (FHead == FEnd) FHead = FEnd = 0;
+  UpdateQuietEnd();
 }
 
 void TRLEncoder::GetResult(TBytes& outbuf) {
@@ -140,6 +161,7 @@ Integer TRLEncoder::Finish(TBytes& outbuf) {
     FEnd += 3;
     FRunCount = 0;
     FClosingDue = false;
+    UpdateQuietEnd();
   }
   const std::size_t count = std::min(Pending(), static_cast<std::size_t>(FBufLeng));
   if (count > 0) TakeOut(outbuf, count);
@@ -153,6 +175,7 @@ void TRLEncoder::Reset() {
   FState = rlData;
   FDecodeCount = 0;
   FClosingDue = true;
+  UpdateQuietEnd();
 }
 
 }  // namespace vyr

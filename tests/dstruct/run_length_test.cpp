@@ -34,14 +34,14 @@ void TakeBlocks(TRLEncoder& e, TBytes& out) {
   }
 }
 
-// Encodes Data in pieces of random sizes (all at once when PieceSeed is 0).
-TBytes EncodeAll(const TBytes& Data, Integer BufLeng, unsigned PieceSeed = 0) {
+// Encodes Data in pieces of random sizes up to MaxPiece (all at once when PieceSeed is 0).
+TBytes EncodeAll(const TBytes& Data, Integer BufLeng, unsigned PieceSeed = 0, unsigned MaxPiece = 97) {
   TRLEncoder e;
   e.SetBufLeng(BufLeng);
   TBytes out;
   std::mt19937 rng(PieceSeed);
   for (size_t at = 0; at < Data.size();) {
-    const size_t piece = PieceSeed == 0 ? Data.size() : std::min<size_t>(1 + rng() % 97, Data.size() - at);
+    const size_t piece = PieceSeed == 0 ? Data.size() : std::min<size_t>(1 + rng() % MaxPiece, Data.size() - at);
     const TBytes chunk(Data.begin() + static_cast<std::ptrdiff_t>(at), Data.begin() + static_cast<std::ptrdiff_t>(at + piece));
     e.Encode(chunk, static_cast<Integer>(chunk.size()));
     TakeBlocks(e, out);
@@ -63,6 +63,34 @@ TBytes DecodeAll(const TBytes& Code, Integer BufLeng) {
     }
   FinishInto(d, out);
   return out;
+}
+
+// The encoding rule applied byte by byte, as plainly as it reads, closing triple included.
+TBytes ReferenceEncode(const TBytes& Data) {
+  TBytes code;
+  unsigned k = 0;
+  Byte v = 0;
+  const auto flush = [&] {
+    if (v != L && k <= 2) code.insert(code.end(), k, v);
+    else code.insert(code.end(), {L, static_cast<Byte>(k), v});
+  };
+  for (Byte x : Data) {
+    if (k == 0) {
+      k = 1;
+      v = x;
+    } else if (x == v) {
+      if (++k == 255) {
+        flush();
+        k = 0;
+      }
+    } else {
+      flush();
+      k = 1;
+      v = x;
+    }
+  }
+  code.insert(code.end(), {L, static_cast<Byte>(k), v});
+  return code;
 }
 
 TEST(RunLength, FormatByTable) {
@@ -193,6 +221,32 @@ TEST(RunLength, RandomDataOfEveryLengthRoundTripsInAnyPieces) {
     const TBytes code = EncodeAll(data, bufLeng);
     ASSERT_EQ(EncodeAll(data, bufLeng, static_cast<unsigned>(length + 1)), code) << "length " << length;
     ASSERT_EQ(DecodeAll(code, static_cast<Integer>(1 + rng() % 300)), data) << "length " << length;
+  }
+}
+
+// Long inputs against the byte-by-byte rule: stretches of random bytes (the lead-in among them)
+// between runs of every kind, cut into pieces of any size, so that runs, pairs and lead-ins fall
+// on piece boundaries and at every place of the wide scans.
+TEST(RunLength, EncoderAgreesWithTheRuleByteByByte) {
+  std::mt19937 rng(7);
+  for (unsigned trial = 1; trial <= 300; ++trial) {
+    TBytes data;
+    const size_t length = rng() % 20000;
+    while (data.size() < length) {
+      const size_t room = length - data.size();
+      if (rng() % 3 == 0) {
+        for (size_t n = std::min<size_t>(rng() % 300, room); n > 0; --n) data.push_back(static_cast<Byte>(rng()));
+      } else {
+        const Byte v = rng() % 5 == 0 ? L : static_cast<Byte>(rng() % 4);
+        const size_t pick = rng() % 4;
+        const size_t run = pick == 0 ? 1 + rng() % 3 : pick == 1 ? 253 + rng() % 5 : pick == 2 ? 508 + rng() % 5 : rng() % 1200;
+        data.insert(data.end(), std::min(run, room), v);
+      }
+    }
+    const TBytes expected = ReferenceEncode(data);
+    const unsigned maxPiece = trial % 2 == 0 ? 40 : 6000;
+    ASSERT_EQ(EncodeAll(data, 1 + trial % 500, trial, maxPiece), expected) << "trial " << trial;
+    ASSERT_EQ(EncodeAll(data, 4096), expected) << "trial " << trial;
   }
 }
 

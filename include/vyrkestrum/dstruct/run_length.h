@@ -43,10 +43,9 @@ class VYR_API TRLEncoder : public TComponent {
   // pending. Any byte sequence is accepted: a count or value missing at the end of the input
   // simply stays pending in the decoder state.
   Boolean Decode(Byte b) {
-    if (FState == rlData && b != LeadIn && FEnd < FOut.size()) {
+    if (b != LeadIn && FEnd < FQuietEnd) {
       FOut[FEnd++] = b;
-      FClosingDue = false;
-      return FEnd - FHead >= static_cast<std::size_t>(FBufLeng);
+      return false;
     }
     return DecodeSlow(b);
   }
@@ -69,6 +68,8 @@ class VYR_API TRLEncoder : public TComponent {
   std::size_t Pending() const { return FEnd - FHead; }
   // Count pending bytes into outbuf and out of the pending output.
   void TakeOut(TBytes& outbuf, std::size_t Count);
+  // Sets FQuietEnd after any change of the state below.
+  void UpdateQuietEnd();
 
   Integer FBufLeng = 256;
   TBytes FOut;             // pending output is FOut[FHead .. FEnd)
@@ -79,6 +80,10 @@ class VYR_API TRLEncoder : public TComponent {
   TDecodeSt FState = rlData;
   Byte FDecodeCount = 0;   // decoder: the count of the triple being read
   bool FClosingDue = true; // Finish still has to write the closing triple
+  // While FEnd < FQuietEnd, the inline Decode may append a plain byte without further checks:
+  // the decoder reads data, the encoder's closing triple is off, the buffer has room and the
+  // pending output stays below BufLeng. 0 otherwise.
+  std::size_t FQuietEnd = 0;
 };
 
 }  // namespace vyr
