@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dstruct/number_prefix.h"
+#include "fuzz_support.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 using namespace vyr;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz_support.h"
 #include "vyrkestrum/VYR_vyrbase.h"
 
 using namespace vyr;
