@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/byte_scan.h"
 #include "host/dir_search.h"
 #include "host/file_services.h"
 #include "host/native_file.h"
@@ -32,10 +33,9 @@ class LineEndCounter {
   void Add(const char* P, size_t N) {
     if (N == 0) return;
     const char* end = P + N;
-    for (const char* q = P; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)))); ++q)
-      ++FEnds;
-    for (const char* q = P; (q = static_cast<const char*>(std::memchr(q, '\r', static_cast<size_t>(end - q)))); ++q)
-      if (q + 1 < end && q[1] != '\n') ++FEnds;
+    const auto* bytes = reinterpret_cast<const Byte*>(P);
+    // Every LF ends a line, and so does every CR that no LF follows.
+    FEnds += static_cast<Int64>(detail::CountByte(bytes, N, '\n') + detail::CountByteNotBefore(bytes, N, '\r', '\n'));
     if (FPendingCR && P[0] != '\n') ++FEnds;  // the CR that ended the previous block stood alone
     FPendingCR = end[-1] == '\r';
     FOpenLine = end[-1] != '\n' && end[-1] != '\r';

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "file_tree_fixture.h"
 #include "vyrkestrum/host/sysutils.h"
 
@@ -85,6 +87,20 @@ TEST_F(TextFilesTest, CountLinesBothFormsAgree) {
     TextFile f;
     AssignFile(f, P("t.txt"));
     EXPECT_EQ(lines, CountLinesInTextFile(f)) << testing::PrintToString(text.substr(0, 8));
+    CloseFile(f);
+  }
+  // Long texts of line ends in every mix, across the wide scans' steps: both forms agree.
+  std::mt19937 random(7);
+  for (int round = 0; round < 60; ++round) {
+    std::string text(random() % 3000, 'a');
+    for (char& c : text) {
+      const unsigned r = random() % (round % 2 ? 3 : 12);  // dense or sparse line ends
+      c = r == 0 ? '\r' : r == 1 ? '\n' : 'a';
+    }
+    File("r.txt", text);
+    TextFile f;
+    AssignFile(f, P("r.txt"));
+    EXPECT_EQ(CountLinesInTextFile(f), CountLinesInTextFile(P("r.txt"))) << round;
     CloseFile(f);
   }
   std::string many;
