@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "dstruct/run_length_scan.h"
+#include "host/run_scan.h"
 #include "vyrkestrum/foundation/errors.h"
 
 namespace vyr {
@@ -83,7 +83,7 @@ Boolean TRLEncoder::Encode(const TBytes& buffer, Integer n) {
     while (p != end) {
       if (k == 0) {
         // A run starts at p: copy what stays literal at once, then open the run that does not.
-        const std::size_t literal = detail::LiteralStretch(p, static_cast<std::size_t>(end - p));
+        const std::size_t literal = detail::LiteralStretch(p, static_cast<std::size_t>(end - p), LeadIn);
         std::memcpy(out, p, literal);
         out += literal;
         p += literal;

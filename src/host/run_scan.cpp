@@ -1,12 +1,11 @@
-// The encoder's input scans: 16 positions per step with SSE2, 8 with 64-bit words, then byte by
+// Run-length input scans: 16 positions per step with SSE2, 8 with 64-bit words, then byte by
 // byte. Positions are reported in memory order, so the word scan works on either byte order.
-#include "dstruct/run_length_scan.h"
+#include "host/run_scan.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "vyrkestrum/dstruct/run_length.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -17,7 +16,6 @@ namespace vyr::detail {
 
 namespace {
 
-constexpr unsigned char LeadIn = TRLEncoder::LeadIn;
 constexpr std::uint64_t EachByte = 0x0101010101010101u, Low7 = 0x7F7F7F7F7F7F7F7Fu, High = 0x8080808080808080u;
 
 std::uint64_t Word(const unsigned char* p) {
@@ -35,7 +33,7 @@ std::size_t FirstMarked(std::uint64_t Marks) {
   else return static_cast<std::size_t>(std::countl_zero(Marks)) / 8;
 }
 
-bool RunOrLeadInAt(const unsigned char* p) { return p[0] == LeadIn || (p[0] == p[1] && p[1] == p[2]); }
+bool RunOrLeadInAt(const unsigned char* p, unsigned char LeadIn) { return p[0] == LeadIn || (p[0] == p[1] && p[1] == p[2]); }
 
 #ifdef VYR_RUN_SCAN_SSE2
 __m128i Load16(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -43,7 +41,7 @@ __m128i Load16(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast
 
 }  // namespace
 
-std::size_t LiteralStretch(const unsigned char* Data, std::size_t n) {
+std::size_t LiteralStretch(const unsigned char* Data, std::size_t n, unsigned char LeadIn) {
   std::size_t i = 0;
 #ifdef VYR_RUN_SCAN_SSE2
   const __m128i lead = _mm_set1_epi8(static_cast<char>(LeadIn));
@@ -60,7 +58,7 @@ std::size_t LiteralStretch(const unsigned char* Data, std::size_t n) {
     if (marks != 0) return i + FirstMarked(marks);
   }
   for (; i + 2 < n; ++i)
-    if (RunOrLeadInAt(Data + i)) return i;
+    if (RunOrLeadInAt(Data + i, LeadIn)) return i;
   return n < 2 ? 0 : n - 2;
 }
 
