@@ -13,9 +13,9 @@ namespace {
 
 constexpr const char* TooLarge = "FIFO structure too large";
 
-TBytes NewBuffer(const TComponent& Fifo, Integer n) {
+std::vector<char8_t> NewBuffer(const TComponent& Fifo, Integer n) {
   try {
-    return TBytes(static_cast<std::size_t>(n), 0);
+    return std::vector<char8_t>(static_cast<std::size_t>(n), 0);
   } catch (const std::bad_alloc&) {
     RaiseComponentError<EVYRDStructError>(Fifo, TooLarge);
   } catch (const std::length_error&) {
@@ -25,40 +25,36 @@ TBytes NewBuffer(const TComponent& Fifo, Integer n) {
 
 }  // namespace
 
-TFifo::TFifo(TComponent* AOwner) : TComponent(AOwner) {
-  FBuffer = NewBuffer(*this, 256);
-  FSize = 256;
-}
+TFifo::TFifo(TComponent* AOwner) : TComponent(AOwner), FBuffer(NewBuffer(*this, 256)) {}
 
 void TFifo::SetSize(Integer n) {
-  if (n <= 0 || n == FSize) return;
-  TBytes buffer = NewBuffer(*this, n);
-  const Integer kept = std::min(CountBytes(), n - 1);
-  for (Integer i = 0; i < kept; ++i) SenseByte(i, buffer[static_cast<std::size_t>(i)]);
+  if (n <= 0 || n == Size()) return;
+  std::vector<Cell> buffer = NewBuffer(*this, n);
+  const std::size_t kept = static_cast<std::size_t>(std::min(CountBytes(), n - 1));
+  for (std::size_t i = 0, at = FOut; i < kept; ++i, at = Next(at)) buffer[i] = FBuffer[at];
   FBuffer.swap(buffer);
-  FSize = n;
   FOut = 0;
   FIn = kept;
 }
 
 Boolean TFifo::ForceByte(Byte b) {
-  const Boolean full = (FIn + 1) % FSize == FOut;
-  if (full) FOut = (FOut + 1) % FSize;
-  FBuffer[static_cast<std::size_t>(FIn)] = b;
-  FIn = (FIn + 1) % FSize;
+  const Boolean full = Next(FIn) == FOut;
+  if (full) FOut = Next(FOut);
+  FBuffer[FIn] = static_cast<Cell>(b);
+  FIn = Next(FIn);
   return full;
 }
 
 Boolean TFifo::LoadBack(Byte b) {
-  if ((FIn + 1) % FSize == FOut) return false;
-  FOut = FOut == 0 ? FSize - 1 : FOut - 1;
-  FBuffer[static_cast<std::size_t>(FOut)] = b;
+  if (Next(FIn) == FOut) return false;
+  FOut = FOut == 0 ? FBuffer.size() - 1 : FOut - 1;
+  FBuffer[FOut] = static_cast<Cell>(b);
   return true;
 }
 
 Boolean TFifo::SenseByte(Integer offset, Byte& b) const {
   if (offset < 0 || offset >= CountBytes()) return false;
-  b = FBuffer[static_cast<std::size_t>((static_cast<Int64>(FOut) + offset) % FSize)];
+  b = static_cast<Byte>(FBuffer[(FOut + static_cast<std::size_t>(offset)) % FBuffer.size()]);
   return true;
 }
 

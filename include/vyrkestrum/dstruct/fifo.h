@@ -2,6 +2,9 @@
 // It holds at most Size - 1 bytes: one slot stays free to tell a full buffer from an empty one.
 // Usage: docs/dstruct-containers.md.
 #pragma once
+#include <cstddef>
+#include <vector>
+
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/designer.h"
@@ -18,7 +21,7 @@ class VYR_API TFifo : public TComponent {
   // the buffer cannot be had.
   explicit TFifo(TComponent* AOwner = nullptr);
 
-  Integer Size() const { return FSize; }
+  Integer Size() const { return static_cast<Integer>(FBuffer.size()); }
   // Ignored for n <= 0 or n = Size. Otherwise the buffer gets n bytes and keeps the stored bytes
   // in order, as many of the oldest as fit in n - 1. Out of memory: EVYRDStructError "FIFO
   // structure too large", unchanged.
@@ -26,9 +29,9 @@ class VYR_API TFifo : public TComponent {
 
   // Stores b behind the newest byte; False (nothing stored) when the FIFO is full.
   Boolean PutByte(Byte b) {
-    const Integer next = FIn + 1 == FSize ? 0 : FIn + 1;
+    const std::size_t next = Next(FIn);
     if (next == FOut) return false;
-    FBuffer[static_cast<std::size_t>(FIn)] = b;
+    FBuffer[FIn] = static_cast<Cell>(b);
     FIn = next;
     return true;
   }
@@ -41,22 +44,28 @@ class VYR_API TFifo : public TComponent {
   // The oldest byte into b and out of the FIFO; False (b unchanged) when empty.
   Boolean GetByte(Byte& b) {
     if (FIn == FOut) return false;
-    b = FBuffer[static_cast<std::size_t>(FOut)];
-    FOut = FOut + 1 == FSize ? 0 : FOut + 1;
+    b = static_cast<Byte>(FBuffer[FOut]);
+    FOut = Next(FOut);
     return true;
   }
   // The byte offset places after the oldest one (0: the oldest), left in the FIFO; False (b
   // unchanged) unless 0 <= offset < CountBytes().
   Boolean SenseByte(Integer offset, Byte& b) const;
-  Integer CountBytes() const { return FIn >= FOut ? FIn - FOut : FIn - FOut + FSize; }
+  Integer CountBytes() const {
+    return static_cast<Integer>(FIn >= FOut ? FIn - FOut : FIn + FBuffer.size() - FOut);
+  }
   // Empty.
   void Clear() { FIn = FOut = 0; }
 
  private:
-  Integer FSize = 0;
-  TBytes FBuffer;
-  Integer FIn = 0;   // where the next byte is written
-  Integer FOut = 0;  // where the next byte is read; FIn = FOut: empty
+  // The bytes are held as char8_t, which unlike unsigned char cannot alias the positions: a
+  // store into the buffer then does not make the compiler reload them on every byte.
+  using Cell = char8_t;
+  std::size_t Next(std::size_t at) const { return at + 1 == FBuffer.size() ? 0 : at + 1; }
+
+  std::vector<Cell> FBuffer;
+  std::size_t FIn = 0;   // where the next byte is written
+  std::size_t FOut = 0;  // where the next byte is read; FIn = FOut: empty
 };
 
 }  // namespace vyr
