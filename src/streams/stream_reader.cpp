@@ -1,53 +1,13 @@
 #include "streams/stream_reader.h"
 
-#include <typeinfo>
-
-#include "host/file_stream_buffer.h"
-#include "host/memory_stream_buffer.h"
-#include "vyrkestrum/streams/mixed_stream.h"
+#include "streams/held_bytes.h"
 
 namespace vyr::detail {
 
-namespace {
-
-enum TStreamKind { skMemory, skFile, skOther };
-
-// Exact classes only: a descendant may read or seek in ways the short cuts cannot know.
-TStreamKind KindOf(const TStream& Stream) {
-  const std::type_info& type = typeid(Stream);
-  // The class records normally exist once, so comparing addresses settles the usual case in a
-  // few instructions (this runs once per line read); the name comparisons decide where the
-  // records are duplicated, as across Windows DLLs.
-  if (&type == &typeid(TFileStream) || &type == &typeid(TMixedFStream)) return skFile;
-  if (&type == &typeid(TMemoryStream) || &type == &typeid(TStringStream)) return skMemory;
-  if (type == typeid(TMemoryStream) || type == typeid(TStringStream)) return skMemory;
-  if (type == typeid(TFileStream) || type == typeid(TMixedFStream)) return skFile;
+TStreamKind KindByName(const std::type_info& Type) {
+  if (Type == typeid(TMemoryStream) || Type == typeid(TStringStream)) return skMemory;
+  if (Type == typeid(TFileStream) || Type == typeid(TMixedFStream)) return skFile;
   return skOther;
-}
-
-}  // namespace
-
-bool PeekHeldBytes(TStream& Stream, HeldBytes& Held) {
-  switch (KindOf(Stream)) {
-    case skMemory:
-      Held.InMemory = true;
-      Held.Data = MemoryStreamBuffer::Data(static_cast<TMemoryStream&>(Stream), Held.Count);
-      return Held.Count > 0;
-    case skFile:
-      Held.InMemory = false;
-      return FileStreamBuffer::Peek(static_cast<TFileStream&>(Stream), Held.Data, Held.Count);
-    default:
-      return false;
-  }
-}
-
-void TakeHeldBytes(TStream& Stream, const HeldBytes& Held, std::size_t N) {
-  if (Held.InMemory) {
-    auto& memory = static_cast<TMemoryStream&>(Stream);
-    MemoryStreamBuffer::SetPosition(memory, MemoryStreamBuffer::Position(memory) + static_cast<Int64>(N));
-  } else {
-    FileStreamBuffer::Take(static_cast<TFileStream&>(Stream), N);
-  }
 }
 
 StreamReader::StreamReader(TStream& Stream) : FStream(Stream) {

@@ -53,16 +53,4 @@ class StreamReader {
   Byte FByte = 0;  // byte-wise: the one byte read
 };
 
-// The bytes an exact memory, string or file stream already holds from its position on, for a
-// reader that can often finish within them (a line): no read, no virtual call. False for other
-// classes and when nothing is held (a file stream would have to read); then use a StreamReader.
-struct HeldBytes {
-  const Byte* Data = nullptr;
-  std::size_t Count = 0;
-  bool InMemory = false;
-};
-bool PeekHeldBytes(TStream& Stream, HeldBytes& Held);
-// Takes the first N of the bytes PeekHeldBytes showed: the position moves N bytes on.
-void TakeHeldBytes(TStream& Stream, const HeldBytes& Held, std::size_t N);
-
 }  // namespace vyr::detail

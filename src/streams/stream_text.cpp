@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/byte_scan.h"
+#include "streams/held_bytes.h"
 #include "streams/line_reader.h"
 #include "vyrkestrum/host/charcase.h"
 
