@@ -346,9 +346,17 @@ Boolean TokenMatcher::Search(Integer StartPos, Integer& MatchPos, Integer& Match
   // known to fail right behind the literal fails too, so the search jumps past every such start
   // at once (after a failed attempt this is typically the rest of the line).
   const Integer lead = N > 1 && T[0].act == taNormal && T[0].kind > 0 && Row[1] ? T[0].kind : 0;
+  GrepLineFilter lines(T, N, S);
   for (Integer p = StartPos; p <= last; ++p) {
     p = NextCandidate(p);
     if (p > last) break;
+    if (lines.Active()) {
+      const Integer q = lines.NextStart(p);
+      if (q != p) {
+        p = q - 1;  // the loop steps to q
+        continue;
+      }
+    }
     if (lead > 0 && p + lead <= L + 1 && KnownFailed(2, p + lead)) {
       p = FirstNotFailed(2, p + lead, L + 2) - lead - 1;  // the loop steps to the next start
       continue;

@@ -108,6 +108,62 @@ Integer LastStartWithRequiredLiterals(const TGrepToken* T, Integer N, std::strin
   return last;
 }
 
+namespace {
+
+// Whether the token can take a line feed.
+bool TakesLineFeed(const TGrepToken& t) {
+  switch (t.act) {
+    case taBol:
+    case taEol:
+      return false;
+    case taAnyByte:
+      return true;
+    default:  // a literal, a set, or a repetition or option of one
+      if (t.kind > 0) return std::memchr(t.text + 1, '\n', static_cast<std::size_t>(t.kind)) != nullptr;
+      if (t.kind < 0) return IsMember(t, '\n');
+      return t.act != taNormal;  // the empty literal takes nothing; a repeated "." anything
+  }
+}
+
+}  // namespace
+
+GrepLineFilter::GrepLineFilter(const TGrepToken* T, Integer N, std::string_view S) : FS(S) {
+  for (Integer k = 0; k < N; ++k)
+    if (TakesLineFeed(T[k])) return;
+  for (Integer k = 0; k < N; ++k) {
+    const TGrepToken& t = T[k];
+    if ((t.act == taNormal || t.act == taMult1) && t.kind > 0) {
+      FLiteral[FCount] = std::string_view(t.text + 1, static_cast<std::size_t>(t.kind));
+      FNextAt[FCount++] = Unsearched;
+    }
+  }
+}
+
+Integer GrepLineFilter::NextStart(Integer P) {
+  const auto L = static_cast<Integer>(FS.size());
+  const std::size_t none = std::string_view::npos;
+  for (;;) {
+    if (P > L) return L + 2;  // a match holding a literal cannot begin at the end
+    const auto p = static_cast<std::size_t>(P - 1);
+    if (!FLineKnown || FLineEnd < p) {
+      const std::size_t lf = FS.find('\n', p);
+      FLineEnd = lf == none ? FS.size() : lf;
+      FLineKnown = true;
+    }
+    std::size_t jump = p;  // where the next line that may hold a match begins
+    for (int i = 0; i < FCount && jump == p; ++i) {
+      std::size_t& at = FNextAt[i];
+      if (at == Unsearched || (at != none && at < p)) at = FS.find(FLiteral[i], p);
+      if (at == none) return L + 2;
+      // The literal's next occurrence lies beyond this line: so do all matches from P on, and
+      // the lines in between lack it too.
+      if (at + FLiteral[i].size() > FLineEnd) jump = FS.rfind('\n', at) + 1;
+    }
+    if (jump == p) return P;
+    P = static_cast<Integer>(jump) + 1;
+  }
+}
+
 bool EndReachableStarts(const TGrepToken* T, Integer N, std::string_view S, Integer From, std::size_t Budget,
                         std::vector<char>& Reach, Integer& Lo) {
   if (N == 0 || T[N - 1].act != taEol) return false;

@@ -23,6 +23,29 @@ GrepFirstChars FirstCharsOf(const TGrepToken* T, Integer N);
 // required literal is missing.
 Integer LastStartWithRequiredLiterals(const TGrepToken* T, Integer N, std::string_view S, Integer From);
 
+// For a pattern no token of which can take a line feed: every match lies within one line, so a
+// line that lacks a literal the pattern requires holds no match, nor does any rest of a line.
+// Made once per search; the starts asked about must not decrease.
+class GrepLineFilter {
+ public:
+  GrepLineFilter(const TGrepToken* T, Integer N, std::string_view S);
+  // Whether the filter can rule anything out (the pattern is line-bound and requires a literal).
+  bool Active() const { return FCount > 0; }
+  // The first start at or after P (1-based) whose rest of the line holds every required literal;
+  // L + 2 when there is none.
+  Integer NextStart(Integer P);
+
+ private:
+  static constexpr std::size_t Unsearched = std::string_view::npos - 1;
+
+  std::string_view FS;
+  int FCount = 0;
+  std::string_view FLiteral[TGrep::MaxTokens];
+  std::size_t FNextAt[TGrep::MaxTokens];  // 0-based: the literal's next occurrence (npos: none)
+  std::size_t FLineEnd = 0;               // 0-based: the line feed (or the end) of the last line seen
+  bool FLineKnown = false;
+};
+
 // For a pattern ending in "$": marks the starts from which the end of the subject can be
 // reached, working backwards from it. On success Reach[i] tells for the start position Lo + i
 // (Lo >= From; positions beyond Reach's size cannot start a match). False when the pattern does

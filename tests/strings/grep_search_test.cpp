@@ -262,6 +262,45 @@ TEST(GrepSearch, RememberingFailuresChangesNoResult) {
   }
 }
 
+// Patterns whose tokens cannot take a line feed match within one line, and the search skips
+// lines that lack a literal such a pattern requires; over subjects of many short lines the
+// results must stay those of the plain search, for every start position.
+TEST(GrepSearch, SkippingLinesWithoutARequiredLiteralChangesNoResult) {
+  static const char* const items[] = {"a", "b", "c", "x", "ab", "[^\n]", "[^b\n]", "[a-c]", "(xa)", "."};
+  Rng r(31337u);
+  TGrep g(nullptr);
+  int matches = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string pattern = r.Chance(10) ? "^" : "";
+    for (int i = 0, n = 1 + static_cast<int>(r.Below(5)); i < n; ++i) {
+      std::string item = r.Chance(90) ? items[r.Below(9)] : items[9];  // "." now and then: no skipping
+      if (r.Chance(40)) item += "*+?"[r.Below(3)];
+      pattern += item;
+    }
+    if (r.Chance(10)) pattern += "$";
+    ASSERT_EQ(g.CompileRegExp(pattern), 0) << pattern;
+    if (BranchTokens(g) > 3) continue;
+    for (int k = 0; k < 8; ++k) {
+      std::string subject;
+      for (std::uint32_t i = 0, n = r.Below(60); i < n; ++i) subject.push_back("abcx\n\n"[r.Below(6)]);
+      const Integer from = 1 + static_cast<Integer>(r.Below(static_cast<std::uint32_t>(subject.size()) + 2));
+      g.SetSearchStartPos(from);
+      PlainSearch plain(g, subject);
+      Integer start = 0, end = 0, pos = 0;
+      const bool expected = plain.Run(from, start, end);
+      SCOPED_TRACE("pattern \"" + pattern + "\" subject \"" + subject + "\" from " + std::to_string(from));
+      ASSERT_EQ(g.MatchString(subject, pos), expected);
+      if (!expected) continue;
+      ++matches;
+      EXPECT_EQ(pos, start);
+      EXPECT_EQ(g.MatchEnd(), end);
+      for (Integer i = 1; i <= g.NumRegExpTokens(); ++i)
+        EXPECT_EQ(g.GetRegExpToken(i).pos, plain.T[static_cast<size_t>(i - 1)].pos) << "token " << i;
+    }
+  }
+  EXPECT_GT(matches, 2000);  // the generator is not degenerate
+}
+
 TEST(GrepSearch, NestedRepetitionsStayFast) {
   struct Case {
     std::string Pattern, Subject;
