@@ -227,6 +227,22 @@ int BranchTokens(const TGrep& g) {
   return n;
 }
 
+// Searches Subject from From both ways and expects the same result to the last token position;
+// whether there was a match.
+bool ExpectSameAsPlainSearch(TGrep& G, const std::string& Subject, Integer From) {
+  G.SetSearchStartPos(From);
+  PlainSearch plain(G, Subject);
+  Integer start = 0, end = 0, pos = 0;
+  const bool expected = plain.Run(From, start, end);
+  EXPECT_EQ(G.MatchString(Subject, pos), expected);
+  if (!expected) return false;
+  EXPECT_EQ(pos, start);
+  EXPECT_EQ(G.MatchEnd(), end);
+  for (Integer i = 1; i <= G.NumRegExpTokens(); ++i)
+    EXPECT_EQ(G.GetRegExpToken(i).pos, plain.T[static_cast<size_t>(i - 1)].pos) << "token " << i;
+  return true;
+}
+
 // Long subjects spread the remembered failures over many words; the plain search stays
 // affordable there only for patterns with few repetitions.
 TEST(GrepSearch, RememberingFailuresChangesNoResult) {
@@ -246,17 +262,9 @@ TEST(GrepSearch, RememberingFailuresChangesNoResult) {
       for (int k = 0; k < 12; ++k) {
         const std::string subject = GenerateSubject(r, phase.MaxLength);
         const Integer from = 1 + static_cast<Integer>(r.Below(3));
-        g.SetSearchStartPos(from);
-        PlainSearch plain(g, subject);
-        Integer start = 0, end = 0, pos = 0;
-        const bool expected = plain.Run(from, start, end);
         SCOPED_TRACE("pattern \"" + pattern + "\" subject \"" + subject + "\" from " + std::to_string(from));
-        ASSERT_EQ(g.MatchString(subject, pos), expected);
-        if (!expected) continue;
-        EXPECT_EQ(pos, start);
-        EXPECT_EQ(g.MatchEnd(), end);
-        for (Integer i = 1; i <= g.NumRegExpTokens(); ++i)
-          EXPECT_EQ(g.GetRegExpToken(i).pos, plain.T[static_cast<size_t>(i - 1)].pos) << "token " << i;
+        ExpectSameAsPlainSearch(g, subject, from);
+        if (HasFailure()) return;  // the first differing case is enough
       }
     }
   }
@@ -284,18 +292,9 @@ TEST(GrepSearch, SkippingLinesWithoutARequiredLiteralChangesNoResult) {
       std::string subject;
       for (std::uint32_t i = 0, n = r.Below(60); i < n; ++i) subject.push_back("abcx\n\n"[r.Below(6)]);
       const Integer from = 1 + static_cast<Integer>(r.Below(static_cast<std::uint32_t>(subject.size()) + 2));
-      g.SetSearchStartPos(from);
-      PlainSearch plain(g, subject);
-      Integer start = 0, end = 0, pos = 0;
-      const bool expected = plain.Run(from, start, end);
       SCOPED_TRACE("pattern \"" + pattern + "\" subject \"" + subject + "\" from " + std::to_string(from));
-      ASSERT_EQ(g.MatchString(subject, pos), expected);
-      if (!expected) continue;
-      ++matches;
-      EXPECT_EQ(pos, start);
-      EXPECT_EQ(g.MatchEnd(), end);
-      for (Integer i = 1; i <= g.NumRegExpTokens(); ++i)
-        EXPECT_EQ(g.GetRegExpToken(i).pos, plain.T[static_cast<size_t>(i - 1)].pos) << "token " << i;
+      matches += ExpectSameAsPlainSearch(g, subject, from);
+      if (HasFailure()) return;  // the first differing case is enough
     }
   }
   EXPECT_GT(matches, 2000);  // the generator is not degenerate
