@@ -6,8 +6,8 @@ table, a matrix file, ...). The programs draw their numbers (widths, modes, flag
 of the input and the texts from its front, so a seed is the text followed by a few bytes that
 pick a branch. Run it again after changing the seeds: python3 fuzz/make_seed_corpus.py
 """
+import glob
 import os
-import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -29,6 +29,8 @@ SEEDS = {
         b"[A-Z][a-z]+ [0-9]*Hello 123\x00\x01\x00",
         b"a*a*a*a*bxaaaaaaaab\x01\x01\x03",
         b"A[]ab^[]\x00\x00\x00",
+        # A pattern that stays within a line, over lines that hold some of its literals.
+        b"x[^\\\\#0a]*y[^\\\\#0a]*w\\!x y z\nxy\nw x y w\n\x01\x00\x01\x00\x00",
     ],
     "number_format": [
         b"\x00\x00\x00\x00\x00\x00\xf0\x3f\x0a\x00\x00\x00\x02\x00\x00\x00\x06\x00",
@@ -100,8 +102,10 @@ def main():
     corpus = os.path.join(HERE, "corpus")
     for name, seeds in SEEDS.items():
         folder = os.path.join(corpus, name)
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder)
+        # Only the seeds written here are replaced: inputs kept from campaigns stay.
+        os.makedirs(folder, exist_ok=True)
+        for old in glob.glob(os.path.join(folder, "seed-*")):
+            os.remove(old)
         for number, seed in enumerate(seeds, 1):
             with open(os.path.join(folder, f"seed-{number}"), "wb") as f:
                 f.write(seed)
