@@ -90,12 +90,12 @@ void TBitFld::Invert() {
 }
 
 template <class F>
-void TBitFld::ForEachWord(Boolean value, F Visit) const {
+void TBitFld::ForEachWord(Boolean value, F Visit, std::size_t FromWord) const {
   const std::uint64_t flip = value ? 0 : ~std::uint64_t{0};
   const auto nbits = static_cast<std::size_t>(FSize) + 1;
   const std::size_t full = nbits / 64;
   const Byte* p = FBits.data();
-  for (std::size_t w = 0; w < full; ++w)
+  for (std::size_t w = FromWord; w < full; ++w)
     if (!Visit(static_cast<Integer>(64 * w), LoadWord(p + 8 * w, 8) ^ flip)) return;
   if (const std::size_t rest = nbits % 64) {
     const std::size_t at = 8 * full;
@@ -117,11 +117,21 @@ Int64 TBitFld::CountBits(Boolean value) const {
 Integer TBitFld::CountTrueBits() const { return static_cast<Integer>(std::min<Int64>(CountBits(true), 0x7FFFFFFF)); }
 
 Integer TBitFld::FirstTrueBit() const {
+  // Empty stretches are passed four words at a time, one test per 32 bytes.
+  const std::size_t full = (static_cast<std::size_t>(FSize) + 1) / 64;
+  const Byte* p = FBits.data();
+  std::size_t from = 0;
+  while (from + 4 <= full && (LoadWord(p + 8 * from, 8) | LoadWord(p + 8 * from + 8, 8) |
+                              LoadWord(p + 8 * from + 16, 8) | LoadWord(p + 8 * from + 24, 8)) == 0)
+    from += 4;
   Integer first = -1;
-  ForEachWord(true, [&](Integer base, std::uint64_t x) {
-    if (x) first = base + std::countr_zero(x);
-    return x == 0;
-  });
+  ForEachWord(
+      true,
+      [&](Integer base, std::uint64_t x) {
+        if (x) first = base + std::countr_zero(x);
+        return x == 0;
+      },
+      from);
   return first;
 }
 

@@ -66,6 +66,25 @@ TEST(BitField, NewFieldHasSize1000AndBitsUpToIt) {
   EXPECT_FALSE(f.GetBit(1000));
 }
 
+// The search passes empty stretches several words at a time: a lone set bit is found wherever
+// it lies, in the first, a middle or the last (partial) word, and ones in the spare storage bits
+// of an inverted empty field are never found.
+TEST(BitField, FirstTrueBitFindsALoneBitAnywhere) {
+  for (Integer size : {0, 62, 63, 255, 256, 700}) {
+    TBitFld f;
+    f.SetSize(size);
+    EXPECT_EQ(f.FirstTrueBit(), -1);
+    for (Integer k = 0; k <= size; ++k) {
+      f.SetBit(k, true);
+      ASSERT_EQ(f.FirstTrueBit(), k) << "size " << size;
+      f.SetBit(k, false);
+    }
+    f.Invert();  // every bit set, the spare storage bits too
+    for (Integer k = 0; k <= size; ++k) f.SetBit(k, false);
+    EXPECT_EQ(f.FirstTrueBit(), -1) << "size " << size;  // only spare bits are left set
+  }
+}
+
 TEST(BitField, CountsSearchesAndListsMatchAModel) {
   for (Integer size : Sizes)
     for (int percent : {0, 3, 50, 97, 100}) {

@@ -91,9 +91,9 @@ class VYR_API TBitFld : public TComponent {
   // Bits 0 .. Size that equal value, counted in whole words.
   Int64 CountBits(Boolean value) const;
   // Calls Visit(word base index, word) for each 64-bit word of matching bits, in ascending order,
-  // spare bits masked off; stops when Visit returns false.
+  // spare bits masked off, from word FromWord on; stops when Visit returns false.
   template <class F>
-  void ForEachWord(Boolean value, F Visit) const;
+  void ForEachWord(Boolean value, F Visit, std::size_t FromWord = 0) const;
 
   Integer FSize = 0;
   TBytes FBits;
