@@ -33,18 +33,20 @@ TEST(StringAccu, CountsInOrderOfFirstAddition) {
 }
 
 TEST(StringAccu, ManyTextsMatchAPlainCount) {
-  // 200,000 additions of 30,011 keys in a scrambled order, against a count by key number.
+  // 200,000 additions of 30,011 keys in a scrambled order, against a count by key number; every
+  // other key is too long to live inside its string, so both kinds move when the table grows.
   constexpr int Keys = 30011;
+  auto text = [](int key) { return (key % 2 ? "k" : "a-key-longer-than-fifteen-bytes-") + std::to_string(key); };
   TStringAccu a;
   std::vector<int> slot(Keys, -1);
   std::vector<std::string> order;
   std::vector<Integer> counts;
   for (int i = 0; i < 200000; ++i) {
     const int key = (i * 7919) % Keys;
-    a.Add("k" + std::to_string(key));
+    a.Add(text(key));
     if (slot[static_cast<size_t>(key)] < 0) {
       slot[static_cast<size_t>(key)] = static_cast<int>(order.size());
-      order.push_back("k" + std::to_string(key));
+      order.push_back(text(key));
       counts.push_back(0);
     }
     ++counts[static_cast<size_t>(slot[static_cast<size_t>(key)])];

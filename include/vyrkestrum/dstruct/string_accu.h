@@ -4,7 +4,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "vyrkestrum/host/classes.h"
 #include "vyrkestrum/host/designer.h"
@@ -14,7 +13,7 @@
 namespace vyr {
 
 namespace detail {
-class KeyIndex;
+class CountedTexts;
 }
 
 class VYR_API TStringAccu : public TComponent {
@@ -26,7 +25,7 @@ class VYR_API TStringAccu : public TComponent {
   explicit TStringAccu(TComponent* AOwner = nullptr);
   ~TStringAccu() override;
 
-  Integer NumStrings() const { return static_cast<Integer>(FTexts.size()); }
+  Integer NumStrings() const;
   // Counts s once more when it is already held (compared byte by byte, case-sensitive),
   // otherwise appends it with count 1. Out of memory: EVYRDStructError "not enough memory on
   // heap", and the accumulator is unchanged.
@@ -39,9 +38,7 @@ class VYR_API TStringAccu : public TComponent {
   void Clear();
 
  private:
-  std::vector<std::string> FTexts;
-  std::vector<Integer> FCounts;
-  std::unique_ptr<detail::KeyIndex> FIndex;
+  std::unique_ptr<detail::CountedTexts> FTexts;
 };
 
 }  // namespace vyr
