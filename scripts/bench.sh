@@ -2,7 +2,8 @@
 # Builds the benchmark programs (preset "bench") and runs every one of them, one after the other,
 # in a single run on this machine:
 #   scripts/bench.sh [OUTDIR]      default OUTDIR: build/bench/results
-# Each program's console table goes to OUTDIR/<name>.txt and its figures to OUTDIR/<name>.json;
+# Each benchmark runs three times, interleaved with the others of its program; each program's
+# console table (mean, median, spread) goes to OUTDIR/<name>.txt and its figures to OUTDIR/<name>.json;
 # OUTDIR/machine.txt names the date, the processor, the cores and the load before the run, so a
 # table made from these files says where and when it was measured.
 set -euo pipefail
@@ -27,7 +28,11 @@ cat "$out/machine.txt"
 for program in build/bench/bin/vyr_bench_*; do
   name=$(basename "$program" | sed 's/^vyr_bench_//')
   echo "=================== $name ==================="
-  "$program" --benchmark_out="$out/$name.json" --benchmark_out_format=json | tee "$out/$name.txt"
+  # Three runs of each benchmark, interleaved at random with the program's others, reported as
+  # mean, median, spread: on a shared machine a single run can be off by a fifth.
+  "$program" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/$name.json" --benchmark_out_format=json | tee "$out/$name.txt"
 done
 echo "load after the run: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$out/machine.txt"
 echo "results: $out"
