@@ -132,10 +132,8 @@ GrepLineFilter::GrepLineFilter(const TGrepToken* T, Integer N, std::string_view 
     if (TakesLineFeed(T[k])) return;
   for (Integer k = 0; k < N; ++k) {
     const TGrepToken& t = T[k];
-    if ((t.act == taNormal || t.act == taMult1) && t.kind > 0) {
-      FLiteral[FCount] = std::string_view(t.text + 1, static_cast<std::size_t>(t.kind));
-      FNextAt[FCount++] = Unsearched;
-    }
+    if ((t.act == taNormal || t.act == taMult1) && t.kind > 0)
+      FLiterals[FCount++] = Literal{t.text + 1, static_cast<std::size_t>(t.kind), Unsearched};
   }
 }
 
@@ -152,12 +150,13 @@ Integer GrepLineFilter::NextStart(Integer P) {
     }
     std::size_t jump = p;  // where the next line that may hold a match begins
     for (int i = 0; i < FCount && jump == p; ++i) {
-      std::size_t& at = FNextAt[i];
-      if (at == Unsearched || (at != none && at < p)) at = FS.find(FLiteral[i], p);
+      Literal& lit = FLiterals[i];
+      std::size_t& at = lit.NextAt;
+      if (at == Unsearched || (at != none && at < p)) at = FS.find(lit.Text, p, lit.Length);
       if (at == none) return L + 2;
       // The literal's next occurrence lies beyond this line: so do all matches from P on, and
       // the lines in between lack it too.
-      if (at + FLiteral[i].size() > FLineEnd) jump = FS.rfind('\n', at) + 1;
+      if (at + lit.Length > FLineEnd) jump = FS.rfind('\n', at) + 1;
     }
     if (jump == p) return P;
     P = static_cast<Integer>(jump) + 1;

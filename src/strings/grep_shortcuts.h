@@ -38,11 +38,17 @@ class GrepLineFilter {
  private:
   static constexpr std::size_t Unsearched = std::string_view::npos - 1;
 
+  // Left uninitialised beyond FCount: the filter is made on every search, short subjects too.
+  struct Literal {
+    const char* Text;
+    std::size_t Length;
+    std::size_t NextAt;  // 0-based: its next occurrence (npos: none; Unsearched: not looked for)
+  };
+
   std::string_view FS;
   int FCount = 0;
-  std::string_view FLiteral[TGrep::MaxTokens];
-  std::size_t FNextAt[TGrep::MaxTokens];  // 0-based: the literal's next occurrence (npos: none)
-  std::size_t FLineEnd = 0;               // 0-based: the line feed (or the end) of the last line seen
+  Literal FLiterals[TGrep::MaxTokens];
+  std::size_t FLineEnd = 0;  // 0-based: the line feed (or the end) of the last line seen
   bool FLineKnown = false;
 };
 
