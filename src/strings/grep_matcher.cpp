@@ -221,11 +221,6 @@ Integer TokenMatcher::RunEnd(const TGrepToken& t, Integer P) const {
 
 Integer TokenMatcher::NextCandidate(Integer P) const {
   const TGrepToken& t = T[0];
-  if ((t.act == taNormal || t.act == taMult1) && t.kind == 1) {
-    if (P > L) return L + 2;
-    const void* hit = std::memchr(S.data() + (P - 1), t.text[1], static_cast<size_t>(L - P + 1));
-    return hit ? static_cast<Integer>(static_cast<const char*>(hit) - S.data()) + 1 : L + 2;
-  }
   if ((t.act == taNormal || t.act == taMult1) && t.kind > 0) {
     const auto at = S.find(std::string_view(t.text + 1, static_cast<size_t>(t.kind)), static_cast<size_t>(P - 1));
     return at == std::string_view::npos ? L + 2 : static_cast<Integer>(at) + 1;
