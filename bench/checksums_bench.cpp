@@ -10,7 +10,7 @@
 #include <cstring>
 #include <random>
 
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 namespace {

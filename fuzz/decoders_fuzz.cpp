@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "host/zero_padded.h"
+#include "host/convert/zero_padded.h"
 #include "strings/number_readers.h"
 #include "vyrkestrum/colours/color_names.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "host/registry_file.h"
+#include "host/registry/registry_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   using namespace vyr::detail;

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Checks that every #include in src/<folder> and include/vyrkestrum/<folder> (and the module
 # headers include/vyrkestrum/VYR_*.h) follows an arrow of the table "Dependencies between
-# folders" in docs/README.md. Fails, naming file, line and arrow, on any include the table does
-# not allow, and on a source folder the table does not list.
+# folders" in docs/README.md, and that inside the host layer every include between its services
+# (src/host/<service>/, and the public headers include/vyrkestrum/host/ that the table "Services
+# of the host layer" gives each service) follows an arrow of that table. Fails, naming file,
+# line and arrow, on any include the tables do not allow, and on a folder or public host header
+# the tables do not list.
 # Usage: bash scripts/check-deps.sh [repository root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -74,6 +77,66 @@ def sources():
                 yield MODULE_FOLDERS[name], path
 
 
+def read_services():
+    """The rows of the table under the heading "Services of the host layer": service -> (set of
+    public headers in include/vyrkestrum/host/, set of services it may use)."""
+    services, in_section = {}, False
+    with open(readme, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#"):
+                in_section = "Services of the host layer" in line
+                continue
+            if not in_section or not line.startswith("|"):
+                continue
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) < 3 or cells[0] in ("Service", "") or set(cells[0]) <= set("-: "):
+                continue
+            names = lambda cell: {t.strip().strip("`") for t in cell.split(",")} - {"", "-", "—"}
+            services[cells[0].strip("`").rstrip("/")] = (names(cells[1]), names(cells[2]))
+    if not services:
+        sys.exit(f"check-deps: no table 'Services of the host layer' in {readme}")
+    return services
+
+
+def check_host_services(problems):
+    """Includes between the host layer's services follow the arrows of their table."""
+    services = read_services()
+    header_service = {h: s for s, (headers, _) in services.items() for h in headers}
+    host_src = os.path.join(root, "src", "host")
+    host_inc = os.path.join(root, "include", "vyrkestrum", "host")
+    files = []
+    for name in sorted(os.listdir(host_src)):
+        path = os.path.join(host_src, name)
+        if not os.path.isdir(path):
+            problems.append(f"src/host/{name}: a host file outside any service folder")
+        elif name not in services:
+            problems.append(f"src/host/{name}: service '{name}' has no row in the host table")
+        else:
+            for dirpath, _, names in os.walk(path):
+                files += [(name, os.path.join(dirpath, f)) for f in sorted(names)]
+    for name in sorted(os.listdir(host_inc)):
+        if name not in header_service:
+            problems.append(f"include/vyrkestrum/host/{name}: public header of no service in the host table")
+        else:
+            files.append((header_service[name], os.path.join(host_inc, name)))
+    for service, path in files:
+        rel = os.path.relpath(path, root)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = include_re.match(line)
+                if not m:
+                    continue
+                parts = m.group(1).split("/")
+                if parts[:2] == ["vyrkestrum", "host"] and len(parts) == 3:
+                    to = header_service.get(parts[2], "?" + parts[2])
+                elif parts[0] == "host" and len(parts) > 2:
+                    to = parts[1]
+                else:
+                    continue
+                if to != service and to not in services[service][1]:
+                    problems.append(f"{rel}:{number}: host/{service} -> host/{to} ({m.group(1)}) is not an allowed arrow")
+
+
 allowed = read_table()
 include_re = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 problems = []
@@ -95,10 +158,11 @@ for folder, path in sources():
                 continue
             problems.append(f"{rel}:{number}: {folder} -> {to} ({m.group(1)}) is not an allowed arrow")
 
+check_host_services(problems)
 if problems:
-    print("check-deps: includes that break the dependency table in docs/README.md:", file=sys.stderr)
+    print("check-deps: includes that break the dependency tables in docs/README.md:", file=sys.stderr)
     for p in problems:
         print("  " + p, file=sys.stderr)
     sys.exit(1)
-print("check-deps: every include follows the dependency table")
+print("check-deps: every include follows the dependency tables")
 PYTHON

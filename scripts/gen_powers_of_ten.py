@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the table of src/host/convert_power_of_ten.cpp: 10^(28k) for k = -179 .. 178, each as the
+"""Prints the table of src/host/convert/convert_power_of_ten.cpp: 10^(28k) for k = -179 .. 178, each as the
 128-bit truncation M of its binary mantissa and an exponent F, 10^(28k) = (M + d) * 2^F with
 0 <= d < 1 and 2^127 <= M < 2^128. Exact big-integer arithmetic throughout."""
 

@@ -1,5 +1,5 @@
 // Start and end steps of the module(s) in this directory.
-#include "host/module_steps.h"
+#include "host/system/module_steps.h"
 
 namespace vyr::steps {
 

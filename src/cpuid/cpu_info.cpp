@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "host/cpu_paths.h"
-#include "host/processor.h"
+#include "host/cpu/cpu_paths.h"
+#include "host/cpu/processor.h"
 #include "vyrkestrum/host/convert.h"
 
 namespace vyr {

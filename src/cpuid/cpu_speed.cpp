@@ -1,6 +1,6 @@
 // The clock speed measured against the millisecond tick counter.
-#include "host/cpu_paths.h"
-#include "host/processor.h"
+#include "host/cpu/cpu_paths.h"
+#include "host/cpu/processor.h"
 #include "vyrkestrum/cpuid/cpu_info.h"
 
 namespace vyr {

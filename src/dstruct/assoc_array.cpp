@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/assign_to.h"
-#include "host/variant_kinds.h"
+#include "host/objects/assign_to.h"
+#include "host/variant/variant_kinds.h"
 #include "dstruct/key_index.h"
 #include "dstruct/number_prefix.h"
 #include "strings/number_readers.h"

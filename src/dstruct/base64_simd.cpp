@@ -3,7 +3,7 @@
 // offsets.
 #include "dstruct/base64_simd.h"
 
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 
 #ifdef VYR_X86
 #include <immintrin.h>

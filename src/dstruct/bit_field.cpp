@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "host/assign_to.h"
+#include "host/objects/assign_to.h"
 #include "dstruct/combine_bytes.h"
 #include "dstruct/sha1_engine.h"
 #include "vyrkestrum/foundation/errors.h"

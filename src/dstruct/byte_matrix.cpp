@@ -5,7 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "host/assign_to.h"
+#include "host/objects/assign_to.h"
 #include "dstruct/combine_bytes.h"
 #include "vyrkestrum/foundation/errors.h"
 

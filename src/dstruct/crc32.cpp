@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "dstruct/crc32_engine.h"
 #include "vyrkestrum/dstruct/checksums.h"
 #include "vyrkestrum/host/streams.h"

@@ -8,7 +8,7 @@
 // H * (x^(n+64) mod P) + L * (x^n mod P). PCLMULQDQ on reflected operands yields the product
 // times x, so the constants carry one power of x less. Each product has degree below 96 and
 // lands in the 128-bit chunk n bits later, where it is added with XOR.
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "dstruct/crc32_engine.h"
 
 #ifdef VYR_X86

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/assign_to.h"
+#include "host/objects/assign_to.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "host/zero_padded.h"
+#include "host/convert/zero_padded.h"
 #include "strings/number_readers.h"
 #include "vyrkestrum/dstruct/feature_matrix.h"
 #include "vyrkestrum/host/charcase.h"

@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "host/run_scan.h"
+#include "host/cpu/run_scan.h"
 #include "vyrkestrum/foundation/errors.h"
 
 namespace vyr {

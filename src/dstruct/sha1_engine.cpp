@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 
 namespace vyr::detail {
 

@@ -1,6 +1,6 @@
 // SHA-1 compression with the x86 SHA extensions: each SHA1RNDS4 does four rounds; the
 // message schedule runs four words at a time through SHA1MSG1/SHA1MSG2.
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "dstruct/sha1_engine.h"
 
 #ifdef VYR_X86

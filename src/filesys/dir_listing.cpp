@@ -7,9 +7,9 @@
 
 #include "filesys/dir_paths.h"
 #include "filesys/write_probe.h"
-#include "host/dir_search.h"
-#include "host/native_file.h"
-#include "host/file_services.h"
+#include "host/files/dir_search.h"
+#include "host/files/native_file.h"
+#include "host/files/file_services.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {

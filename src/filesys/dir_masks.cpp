@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "filesys/dir_paths.h"
-#include "host/dir_search.h"
-#include "host/file_services.h"
-#include "host/trash.h"
+#include "host/files/dir_search.h"
+#include "host/files/file_services.h"
+#include "host/files/trash.h"
 #include "vyrkestrum/filesys/file_ops.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/sysutils.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "host/file_services.h"
+#include "host/files/file_services.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr::detail {

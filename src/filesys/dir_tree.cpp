@@ -4,8 +4,8 @@
 
 #include "filesys/dir_paths.h"
 #include "filesys/file_copy.h"
-#include "host/dir_search.h"
-#include "host/file_services.h"
+#include "host/files/dir_search.h"
+#include "host/files/file_services.h"
 #include "vyrkestrum/filesys/file_ops.h"
 #include "vyrkestrum/host/charcase.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "filesys/dir_paths.h"
-#include "host/dir_search.h"
-#include "host/file_services.h"
-#include "host/native_file.h"
+#include "host/files/dir_search.h"
+#include "host/files/file_services.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {

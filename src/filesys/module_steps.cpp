@@ -1,6 +1,6 @@
 // Start and end steps of the module(s) in this directory.
 #include "filesys/file_copy.h"
-#include "host/module_steps.h"
+#include "host/system/module_steps.h"
 
 namespace vyr::steps {
 

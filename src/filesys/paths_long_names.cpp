@@ -1,5 +1,5 @@
 // DOSToWinPath: a path spelled component by component as the file system has it.
-#include "host/dir_search.h"
+#include "host/files/dir_search.h"
 #include "vyrkestrum/filesys/paths.h"
 #include "vyrkestrum/host/file_names.h"
 

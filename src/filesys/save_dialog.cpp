@@ -1,7 +1,7 @@
 #include "vyrkestrum/filesys/save_dialog.h"
 
 #include "dstruct/number_prefix.h"
-#include "host/file_probe.h"
+#include "host/files/file_probe.h"
 #include "strings/number_readers.h"
 #include "vyrkestrum/filesys/paths.h"
 #include "vyrkestrum/foundation/errors.h"

@@ -2,7 +2,7 @@
 #include "vyrkestrum/filesys/system_drives.h"
 
 #include "filesys/write_probe.h"
-#include "host/system_info.h"
+#include "host/files/system_info.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {

@@ -1,7 +1,7 @@
 // Recognising text files by their first bytes, and the header of ASC data files.
 #include <memory>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/filesys/text_files.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/sysutils.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "host/byte_scan.h"
-#include "host/dir_search.h"
-#include "host/file_services.h"
-#include "host/native_file.h"
+#include "host/cpu/byte_scan.h"
+#include "host/files/dir_search.h"
+#include "host/files/file_services.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/filesys/text_files.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/sysutils.h"

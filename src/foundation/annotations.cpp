@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "host/assign_to.h"
+#include "host/objects/assign_to.h"
 
 namespace vyr {
 

@@ -1,7 +1,7 @@
 // TCustomTextLabel: settings, setters and copying. The XML fragment: text_label_xml.cpp.
 #include "vyrkestrum/foundation/text_label.h"
 
-#include "host/assign_to.h"
+#include "host/objects/assign_to.h"
 
 namespace vyr {
 

@@ -1,6 +1,6 @@
 #include "vyrkestrum/html/html_producer.h"
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/streams/stream_text.h"

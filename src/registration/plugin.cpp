@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "host/load_hooks.h"
+#include "host/system/load_hooks.h"
 #include "vyrkestrum/VYR_dstruct.h"
 #include "vyrkestrum/VYR_filesys.h"
 #include "vyrkestrum/VYR_htmlsupport.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <typeinfo>
 
-#include "host/file_stream_buffer.h"
-#include "host/memory_stream_buffer.h"
+#include "host/streams/file_stream_buffer.h"
+#include "host/streams/memory_stream_buffer.h"
 #include "vyrkestrum/host/streams.h"
 #include "vyrkestrum/streams/mixed_stream.h"
 

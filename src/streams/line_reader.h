@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "host/byte_scan.h"
+#include "host/cpu/byte_scan.h"
 #include "streams/stream_reader.h"
 
 namespace vyr::detail {

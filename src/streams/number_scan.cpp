@@ -3,7 +3,7 @@
 #include <iterator>
 #include <limits>
 
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "vyrkestrum/VYR_univconst.h"
 
 namespace vyr::detail {

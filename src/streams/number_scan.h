@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/convert_decimal_to_binary.h"
+#include "host/convert/convert_decimal_to_binary.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr::detail {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/byte_scan.h"
+#include "host/cpu/byte_scan.h"
 #include "streams/held_bytes.h"
 #include "streams/line_reader.h"
 #include "vyrkestrum/host/charcase.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/byte_scan.h"
+#include "host/cpu/byte_scan.h"
 #include "strings/grep_engine.h"
 #include "strings/grep_shortcuts.h"
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "host/zero_padded.h"
+#include "host/convert/zero_padded.h"
 #include "strings/number_readers.h"
 #include "strings/stringl_state.h"
 #include "vyrkestrum/host/charcase.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "host/variant_kinds.h"
+#include "host/variant/variant_kinds.h"
 #include "vyrkestrum/colours/color_names.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/strings/number_format.h"

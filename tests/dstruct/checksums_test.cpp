@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "dstruct/crc32_engine.h"
 #include "dstruct/sha1_engine.h"
 #include "support/test_support.h"

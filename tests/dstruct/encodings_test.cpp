@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dstruct/base64_simd.h"
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 #ifdef VYR_HAVE_PEERS

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/file_stream_buffer.h"
+#include "host/streams/file_stream_buffer.h"
 #include "support/test_support.h"
 #include "vyrkestrum/VYR_streams.h"
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "host/safe_save.h"
+#include "host/files/safe_save.h"
 #include "support/test_support.h"
 
 namespace vyr::test {

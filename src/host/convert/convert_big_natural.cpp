@@ -1,4 +1,4 @@
-#include "host/convert_big_natural.h"
+#include "host/convert/convert_big_natural.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/convert_uint128.h"
+#include "host/convert/convert_uint128.h"
 
 namespace vyr::detail {
 

@@ -1,4 +1,4 @@
-#include "host/convert_binary_to_decimal.h"
+#include "host/convert/convert_binary_to_decimal.h"
 
 #include <array>
 #include <bit>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "host/convert_big_natural.h"
-#include "host/convert_power_of_ten.h"
+#include "host/convert/convert_big_natural.h"
+#include "host/convert/convert_power_of_ten.h"
 
 namespace vyr::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/convert_decimal_to_binary.h"
+#include "host/convert/convert_decimal_to_binary.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,8 +6,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "host/convert_big_natural.h"
-#include "host/convert_power_of_ten.h"
+#include "host/convert/convert_big_natural.h"
+#include "host/convert/convert_power_of_ten.h"
 
 namespace vyr::detail {
 namespace {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "host/convert_binary_to_decimal.h"
-#include "host/convert_decimal_to_binary.h"
+#include "host/convert/convert_binary_to_decimal.h"
+#include "host/convert/convert_decimal_to_binary.h"
 #include "vyrkestrum/host/convert.h"
 
 namespace vyr {

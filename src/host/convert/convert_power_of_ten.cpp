@@ -1,4 +1,4 @@
-#include "host/convert_power_of_ten.h"
+#include "host/convert/convert_power_of_ten.h"
 
 #include <array>
 #include <bit>

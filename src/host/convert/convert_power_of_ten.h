@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "host/convert_uint128.h"
+#include "host/convert/convert_uint128.h"
 
 namespace vyr::detail {
 

@@ -1,4 +1,4 @@
-#include "host/cpu_paths.h"
+#include "host/cpu/cpu_paths.h"
 
 #if defined(VYR_X86)
 #include <cpuid.h>

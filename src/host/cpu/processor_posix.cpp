@@ -1,4 +1,4 @@
-#include "host/processor.h"
+#include "host/cpu/processor.h"
 
 #include <sys/resource.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "host/processor.h"
+#include "host/cpu/processor.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Run-length input scans: 16 positions per step with SSE2, 8 with 64-bit words, then byte by
 // byte. Positions are reported in memory order, so the word scan works on either byte order.
-#include "host/run_scan.h"
+#include "host/cpu/run_scan.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "host/ansi_codepage.h"
+#include "host/encoding/ansi_codepage.h"
 
 #include <array>
 

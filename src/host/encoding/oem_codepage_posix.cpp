@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "host/ansi_codepage.h"
+#include "host/encoding/ansi_codepage.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {

@@ -1,6 +1,6 @@
 // The Windows wildcard rules, shared by both platforms (Windows uses them through its own
 // search; the POSIX search matches names with them).
-#include "host/dir_search.h"
+#include "host/files/dir_search.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Directory search of the host layer: find first, find next, close, with the Windows attribute
 // filter and wildcard rules on every platform. One implementation per platform
-// (posix/dir_search.cpp, win32/dir_search.cpp); the wildcard matcher is shared.
+// (dir_search_posix.cpp, dir_search_win32.cpp); the wildcard matcher is shared.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 // POSIX directory search: readdir over the mask's directory, names matched by the Windows
 // wildcard rules without regard to case, attributes made up from the file's type and mode.
-#include "host/dir_search.h"
+#include "host/files/dir_search.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/posix/entry_attributes.h"
+#include "host/files/entry_attributes_posix.h"
 #include "vyrkestrum/host/paths.h"
 
 namespace vyr::detail {

@@ -1,6 +1,6 @@
 // Windows directory search: FindFirstFileA/FindNextFileA/FindClose, with the classic attribute
 // filter applied to what the system returns.
-#include "host/dir_search.h"
+#include "host/files/dir_search.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "host/posix/entry_attributes.h"
+#include "host/files/entry_attributes_posix.h"
 
 #include <fcntl.h>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/dir_search.h"
+#include "host/files/dir_search.h"
 
 namespace vyr::detail {
 

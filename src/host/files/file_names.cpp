@@ -1,6 +1,6 @@
 #include "vyrkestrum/host/file_names.h"
 
-#include "host/expand_file_name.h"
+#include "host/files/expand_file_name.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/expand_file_name.h"
+#include "host/files/expand_file_name.h"
 #include "vyrkestrum/host/file_names.h"
 #include "vyrkestrum/host/paths.h"
 

@@ -1,4 +1,4 @@
-// Whether a file exists, asked of the operating system (posix/ and win32/file_probe.cpp).
+// Whether a file exists, asked of the operating system (file_probe_posix.cpp, file_probe_win32.cpp).
 #pragma once
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "host/file_probe.h"
+#include "host/files/file_probe.h"
 
 #include <sys/stat.h>
 

@@ -1,8 +1,8 @@
-#include "host/file_probe.h"
+#include "host/files/file_probe.h"
 
 #include <windows.h>
 
-#include "host/ansi_codepage.h"
+#include "host/encoding/ansi_codepage.h"
 
 namespace vyr::detail {
 

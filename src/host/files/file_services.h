@@ -1,12 +1,12 @@
 // File and directory services of the host layer beyond opening files: attributes and dates,
 // creating, removing and renaming entries, links, identity. One implementation per platform
-// (posix/file_services.cpp, win32/file_services.cpp). Paths are library paths (see
+// (file_services_posix.cpp, file_services_win32.cpp). Paths are library paths (see
 // host/paths.h); a path with a NUL character is refused (code 3) before it reaches the system.
 // Failures return false (or -1) and fill Error with the classic code and the system's text.
 #pragma once
 #include <string>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/types.h"
 
@@ -15,7 +15,7 @@ namespace vyr::detail {
 // Whether the file system takes names without regard to case (Windows) or not (POSIX).
 bool FileNamesIgnoreCase();
 
-// The attributes (host/dir_search.h bits) of the entry itself (a final link is not followed),
+// The attributes (host/files/dir_search.h bits) of the entry itself (a final link is not followed),
 // -1 when it does not exist or cannot be examined.
 Integer EntryAttributes(const std::string& Path);
 

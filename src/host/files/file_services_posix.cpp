@@ -1,6 +1,6 @@
 // POSIX file services: the library's Windows-style attributes made up from type and mode,
 // links handled as links, renames that never replace.
-#include "host/file_services.h"
+#include "host/files/file_services.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -13,8 +13,8 @@
 #include <climits>
 #include <vector>
 
-#include "host/posix/entry_attributes.h"
-#include "host/posix/system_errors.h"
+#include "host/files/entry_attributes_posix.h"
+#include "host/files/system_errors_posix.h"
 #include "vyrkestrum/host/paths.h"
 
 namespace vyr::detail {

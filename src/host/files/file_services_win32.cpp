@@ -1,15 +1,15 @@
 // Windows file services: attributes, dates, directories, renames and links through the
 // system's own calls.
-#include "host/file_services.h"
+#include "host/files/file_services.h"
 
 #include <windows.h>
 #include <winioctl.h>
 
 #include <vector>
 
-#include "host/dir_search.h"
-#include "host/win32/system_errors.h"
-#include "host/win32/system_text.h"
+#include "host/files/dir_search.h"
+#include "host/files/system_errors_win32.h"
+#include "host/files/system_text_win32.h"
 
 namespace vyr::detail {
 

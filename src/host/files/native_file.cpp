@@ -1,4 +1,4 @@
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 
 #include <algorithm>
 #include <atomic>

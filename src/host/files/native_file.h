@@ -1,5 +1,5 @@
 // The operating system's file handle behind TFileStream and TextFile, with positioned reads and
-// writes. One implementation per platform (posix/native_file.cpp, win32/native_file.cpp).
+// writes. One implementation per platform (native_file_posix.cpp, native_file_win32.cpp).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -57,7 +57,7 @@ class NativeFile {
   // A scratch file that was not committed is removed.
   bool Close(FileError& Error);
 
-  // --- Scratch files: the one way a whole file is saved (see host/safe_save.h) ---
+  // --- Scratch files: the one way a whole file is saved (see host/files/safe_save.h) ---
 
   // Creates a new, empty file for writing in the folder of TargetLibraryPath under a unique,
   // unguessable name: created exclusively, never through a link. On POSIX it takes the mode of

@@ -1,6 +1,6 @@
 // POSIX file handles: open/pread/pwrite, with share modes kept as advisory flock locks between
 // the library's own streams (other programs do not see them).
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/safe_save.h"
-#include "host/posix/system_errors.h"
+#include "host/files/safe_save.h"
+#include "host/files/system_errors_posix.h"
 #include "vyrkestrum/host/paths.h"
 
 namespace vyr::detail {

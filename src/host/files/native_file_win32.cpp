@@ -1,13 +1,13 @@
 // Windows file handles: CreateFileA with the requested share flags, positioned ReadFile and
 // WriteFile through OVERLAPPED offsets. Every name passes HostPath first, which refuses names
 // with a NUL (the system would stop reading at it).
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 
 #include <windows.h>
 
-#include "host/safe_save.h"
+#include "host/files/safe_save.h"
 #include "vyrkestrum/host/paths.h"
-#include "host/win32/system_errors.h"
+#include "host/files/system_errors_win32.h"
 
 namespace vyr::detail {
 

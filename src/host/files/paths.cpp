@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/path_mapping.h"
+#include "host/files/path_mapping.h"
 #include "vyrkestrum/host/paths.h"
 
 namespace vyr {

@@ -1,5 +1,5 @@
 #include "vyrkestrum/host/paths.h"
-#include "host/path_mapping.h"
+#include "host/files/path_mapping.h"
 
 namespace vyr {
 

@@ -1,4 +1,4 @@
-#include "host/safe_save.h"
+#include "host/files/safe_save.h"
 
 #include <atomic>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <mutex>
 #include <random>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr::detail {

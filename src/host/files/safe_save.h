@@ -3,7 +3,7 @@
 // link), is flushed to the disk, and then replaces the target in one step (rename on POSIX,
 // MoveFileEx with replace and write-through on Windows). On any failure the scratch file is
 // removed and the target is left exactly as it was. Every saver of a whole file goes through
-// here. The platform parts are NativeFile::CreateScratch and CommitScratch (host/native_file.h).
+// here. The platform parts are NativeFile::CreateScratch and CommitScratch (host/files/native_file.h).
 #pragma once
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "host/posix/system_errors.h"
+#include "host/files/system_errors_posix.h"
 
 #include <sys/stat.h>
 

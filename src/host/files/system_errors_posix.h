@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 
 namespace vyr::detail {
 

@@ -1,4 +1,4 @@
-#include "host/win32/system_errors.h"
+#include "host/files/system_errors_win32.h"
 
 namespace vyr::detail {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 
 namespace vyr::detail {
 

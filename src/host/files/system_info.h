@@ -1,5 +1,5 @@
 // Drives, free space, the system's directories and the environment, from the host layer. One
-// implementation per platform (posix/system_info.cpp, win32/system_info.cpp).
+// implementation per platform (system_info_posix.cpp, system_info_win32.cpp).
 //
 // On POSIX the drives are the letters of the drive table (host/paths.h) whose directory
 // exists; the system, Windows and temporary directories are the POSIX ones (/usr/lib, /etc,

@@ -1,6 +1,6 @@
 // POSIX drives come from the drive table; free space from statvfs, drive types from the file
 // system's kind; the directories and the environment are the process's own.
-#include "host/system_info.h"
+#include "host/files/system_info.h"
 
 #include <sys/stat.h>
 #include <sys/statfs.h>

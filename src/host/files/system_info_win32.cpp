@@ -1,9 +1,9 @@
 // Windows drives, free space, directories and environment through the system's calls.
-#include "host/system_info.h"
+#include "host/files/system_info.h"
 
 #include <windows.h>
 
-#include "host/win32/system_text.h"
+#include "host/files/system_text_win32.h"
 
 namespace vyr::detail {
 

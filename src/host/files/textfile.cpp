@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/sysutils.h"
 

@@ -1,9 +1,9 @@
 // The desktop's wastebasket: the shell's recycle bin on Windows, the freedesktop.org trash on
-// POSIX (posix/trash.cpp, win32/trash.cpp).
+// POSIX (trash_posix.cpp, trash_win32.cpp).
 #pragma once
 #include <string>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 #include "vyrkestrum/host/export.h"
 
 namespace vyr::detail {

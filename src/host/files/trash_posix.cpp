@@ -1,7 +1,7 @@
 // The freedesktop.org trash: the file moves into files/ of a trash directory on its own file
 // system, after an info/<name>.trashinfo record has claimed the name, so that the desktop's
 // trash lists it with its original path and can put it back.
-#include "host/trash.h"
+#include "host/files/trash.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "host/posix/system_errors.h"
+#include "host/files/system_errors_posix.h"
 #include "vyrkestrum/host/paths.h"
 
 namespace vyr::detail {

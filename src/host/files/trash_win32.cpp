@@ -1,10 +1,10 @@
 // The shell's recycle bin: a delete that allows undo and asks nothing.
-#include "host/trash.h"
+#include "host/files/trash.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
-#include "host/win32/system_errors.h"
+#include "host/files/system_errors_win32.h"
 
 namespace vyr::detail {
 

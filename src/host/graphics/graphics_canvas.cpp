@@ -2,7 +2,7 @@
 // checks and the hand-over to the platform's device.
 #include <algorithm>
 
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 #include "vyrkestrum/host/graphics.h"
 
 namespace vyr {

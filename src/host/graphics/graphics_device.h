@@ -1,5 +1,5 @@
-// The platform side of the host graphics: what each backend (src/host/posix/graphics_*.cpp,
-// src/host/win32/graphics_*.cpp) provides to the common code in src/host/graphics_*.cpp.
+// The platform side of the host graphics: what each backend (graphics_*_posix.cpp,
+// graphics_*_win32.cpp) provides to the common code in the other graphics_*.cpp files.
 #pragma once
 #include <memory>
 #include <string>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/graphics_device.h"
-#include "host/native_file.h"
-#include "host/safe_save.h"
+#include "host/graphics/graphics_device.h"
+#include "host/files/native_file.h"
+#include "host/files/safe_save.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/graphics.h"
 

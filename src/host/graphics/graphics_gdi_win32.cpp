@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 
 namespace vyr::detail {
 namespace {

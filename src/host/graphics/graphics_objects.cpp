@@ -1,7 +1,7 @@
 // Pen, brush and font: plain settings with change notification.
 #include <cstdint>
 
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 #include "vyrkestrum/host/graphics.h"
 
 namespace vyr {

@@ -1,7 +1,7 @@
 // PNG encoding through libpng, into memory (the file is then written whole).
 #include <png.h>
 
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 
 namespace vyr::detail {
 namespace {

@@ -3,7 +3,7 @@
 // but the pixels are the same.
 #include <array>
 
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 
 namespace vyr::detail {
 namespace {

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/graphics_device.h"
-#include "host/native_file.h"
+#include "host/graphics/graphics_device.h"
+#include "host/files/native_file.h"
 
 namespace vyr::detail {
 namespace {

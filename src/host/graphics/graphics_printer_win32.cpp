@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <winspool.h>
 
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 
 namespace vyr::detail {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/graphics_device.h"
-#include "host/posix/graphics_text.h"
+#include "host/graphics/graphics_device.h"
+#include "host/graphics/graphics_text_posix.h"
 
 namespace vyr::detail {
 namespace {

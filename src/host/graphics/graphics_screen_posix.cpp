@@ -1,5 +1,5 @@
 // The screen on POSIX: a fixed 96 dpi and the classic Windows system colours.
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 
 namespace vyr::detail {
 

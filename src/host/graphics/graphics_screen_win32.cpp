@@ -1,7 +1,7 @@
 // The screen on Windows: the display's resolution and system colours.
 #include <windows.h>
 
-#include "host/graphics_device.h"
+#include "host/graphics/graphics_device.h"
 
 namespace vyr::detail {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <tuple>
 
-#include "host/graphics_device.h"
-#include "host/posix/graphics_text.h"
+#include "host/graphics/graphics_device.h"
+#include "host/graphics/graphics_text_posix.h"
 
 namespace vyr::detail {
 namespace {

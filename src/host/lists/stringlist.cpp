@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "host/safe_save.h"
+#include "host/files/safe_save.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "host/ansi_codepage.h"
-#include "host/registry_native.h"
+#include "host/encoding/ansi_codepage.h"
+#include "host/registry/registry_native.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {

@@ -1,9 +1,9 @@
-#include "host/registry_file.h"
+#include "host/registry/registry_file.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "host/ansi_codepage.h"
+#include "host/encoding/ansi_codepage.h"
 
 namespace vyr::detail {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/registry_native.h"
+#include "host/registry/registry_native.h"
 #include "vyrkestrum/host/export.h"
 
 namespace vyr::detail {

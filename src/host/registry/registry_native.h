@@ -1,5 +1,5 @@
-// The registry below TRegistry: a key opened on the system (win32/registry_native.cpp) or in the
-// file store (posix/registry_native.cpp). Names and paths are UTF-16; values are the system's raw
+// The registry below TRegistry: a key opened on the system (registry_native_win32.cpp) or in the
+// file store (registry_native_posix.cpp). Names and paths are UTF-16; values are the system's raw
 // form, a type number and the data bytes (texts as UTF-16LE with their end mark).
 #pragma once
 #include <memory>

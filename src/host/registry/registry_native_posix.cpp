@@ -15,9 +15,9 @@
 #include <mutex>
 #include <utility>
 
-#include "host/registry_file.h"
-#include "host/registry_native.h"
-#include "host/safe_save.h"
+#include "host/registry/registry_file.h"
+#include "host/registry/registry_native.h"
+#include "host/files/safe_save.h"
 #include "vyrkestrum/host/paths.h"
 #include "vyrkestrum/host/registry.h"
 

@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "host/registry_native.h"
+#include "host/registry/registry_native.h"
 
 namespace vyr {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "host/file_stream_buffer.h"
-#include "host/native_file.h"
-#include "host/stream_seek.h"
+#include "host/streams/file_stream_buffer.h"
+#include "host/files/native_file.h"
+#include "host/streams/stream_seek.h"
 #include "vyrkestrum/host/streams.h"
 
 namespace vyr {

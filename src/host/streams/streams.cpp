@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/safe_save.h"
-#include "host/stream_seek.h"
+#include "host/files/safe_save.h"
+#include "host/streams/stream_seek.h"
 #include "vyrkestrum/host/streams.h"
 
 namespace vyr {

@@ -1,8 +1,8 @@
 // Encoding, decoding and the local clock.
 #include <cmath>
 
-#include "host/datetime_parts.h"
-#include "host/local_clock.h"
+#include "host/system/datetime_parts.h"
+#include "host/system/local_clock.h"
 
 namespace vyr {
 

@@ -1,8 +1,8 @@
 // FormatDateTime and the date/time texts built on it.
 #include <string_view>
 
-#include "host/datetime_parts.h"
-#include "host/zero_padded.h"
+#include "host/system/datetime_parts.h"
+#include "host/convert/zero_padded.h"
 #include "vyrkestrum/host/charcase.h"
 
 namespace vyr {

@@ -1,4 +1,4 @@
-#include "host/local_clock.h"
+#include "host/system/local_clock.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "host/local_clock.h"
+#include "host/system/local_clock.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,6 +1,6 @@
 #include "vyrkestrum/host/modules.h"
 
-#include "host/module_steps.h"
+#include "host/system/module_steps.h"
 
 namespace vyr {
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/ansi_codepage.h"
+#include "host/encoding/ansi_codepage.h"
 #include "vyrkestrum/host/dialogs.h"
 #include "vyrkestrum/host/paths.h"
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/ansi_codepage.h"
+#include "host/encoding/ansi_codepage.h"
 
 namespace vyr {
 

@@ -2,7 +2,7 @@
 #include <limits>
 #include <new>
 
-#include "host/variant_array.h"
+#include "host/variant/variant_array.h"
 
 namespace vyr {
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <ostream>
 
-#include "host/variant_array.h"
-#include "host/variant_kinds.h"
+#include "host/variant/variant_array.h"
+#include "host/variant/variant_kinds.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/datetime.h"

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "convert_decimal_expansion.h"
-#include "host/convert_big_natural.h"
-#include "host/convert_binary_to_decimal.h"
-#include "host/convert_decimal_to_binary.h"
-#include "host/convert_power_of_ten.h"
+#include "host/convert/convert_big_natural.h"
+#include "host/convert/convert_binary_to_decimal.h"
+#include "host/convert/convert_decimal_to_binary.h"
+#include "host/convert/convert_power_of_ten.h"
 #include "vyrkestrum/host/convert.h"
 
 namespace vyr {

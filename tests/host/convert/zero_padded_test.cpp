@@ -1,4 +1,4 @@
-#include "host/zero_padded.h"
+#include "host/convert/zero_padded.h"
 
 #include <gtest/gtest.h>
 

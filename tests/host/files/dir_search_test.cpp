@@ -1,4 +1,4 @@
-#include "host/dir_search.h"
+#include "host/files/dir_search.h"
 
 #include <gtest/gtest.h>
 

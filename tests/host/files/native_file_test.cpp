@@ -1,4 +1,4 @@
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/safe_save.h"
+#include "host/files/safe_save.h"
 #include "support/test_support.h"
 
 namespace vyr {

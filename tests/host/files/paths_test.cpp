@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/path_mapping.h"
+#include "host/files/path_mapping.h"
 #include "support/test_support.h"
 #include "vyrkestrum/host/paths.h"
 #include "vyrkestrum/host/streams.h"

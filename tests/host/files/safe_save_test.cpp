@@ -1,4 +1,4 @@
-#include "host/safe_save.h"
+#include "host/files/safe_save.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "host/native_file.h"
+#include "host/files/native_file.h"
 #include "support/safe_save_check.h"
 #include "support/test_support.h"
 #include "vyrkestrum/host/streams.h"

@@ -1,13 +1,13 @@
 // The registry editor's export format: the file the store writes, the forms it reads, and the
 // files it refuses.
-#include "host/registry_file.h"
+#include "host/registry/registry_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/ansi_codepage.h"
+#include "host/encoding/ansi_codepage.h"
 
 namespace vyr::detail {
 namespace {
