@@ -13,6 +13,44 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Programs whose first byte selects a mode get it in front of the text.
 SEEDS = {
+    "containers": [
+        # The last byte picks the FIFO (odd) or the bit field (even); the bytes before it are the
+        # operations and their arguments, read from the end.
+        bytes(range(0, 64)) + b"\x01",
+        b"\x05\x00\x10\x02\x07\x03\xff\x04\x01\x06\x00\x02\x05\x03" * 4 + b"\x01",
+        b"\x10\x20\x30\x00\x01\x02\x03\x04\x05\x06\x2c\x01\x00\x00" * 4 + b"\x00",
+        bytes(range(255, 191, -1)) + b"\x00",
+    ],
+    "html": [
+        # Text, then from the end: the check (0 producer, 1 URL, 2 words, 3 entities), flag A, flag B.
+        b"<html><head><title><#title></title></head><body>\r\n<#body a=1 b=\"x y\" c>"
+        b"<#a><#><# ><p>&amp; &lt;text&gt; <#end\r\n</body></html>\x00\x01\x00",
+        b"http://example.org/a b/c?d=%41%zz&e=\xe9+f#\x00\x00\x01",
+        b"<p>The  quick <b>brown</b> fox &nbsp;jumps &#233; over\r\nthe lazy dog</p>\x01\x00\x02",
+        b"&auml;&Ouml;&szlig;&amp;&#x41;&#65;&#;&unknown;&eacute\xe9<>\"\x00\x00\x03",
+    ],
+    "registry_file": [
+        b"\xff\xfe" + ("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Vyr]\r\n"
+        "@=\"default\"\r\n\"Name\"=\"a \\\"quoted\\\" \\\\ value\"\r\n\"Count\"=dword:0000002a\r\n"
+        "\"Data\"=hex:01,02,03,\\\r\n  04,05\r\n\"Path\"=hex(2):25,00,54,00,4d,00,50,00,25,00,00,00\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Vyr\\Sub]\r\n\"x\"=\"\"\r\n\r\n"
+        "[-HKEY_CURRENT_USER\\Software\\Gone]\r\n").encode("utf-16-le"),
+        b"REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Old]\r\n\"a\"=\"\xe9\"\r\n\"b\"=-\r\n"
+        b"\"c\"=hex(7):61,00,00,00,00,00\r\n",
+        b"Windows Registry Editor Version 5.00\n\n[hkey_current_user\\A\\B]\n\"v\"=dword:ffffffff\n",
+    ],
+    "run_length": [
+        # Text, then from the end: round trip (odd) or decode only, encode and decode lengths.
+        b"aaaaaaaaaaaabcdefffffffffffffffffffff\x00\x00\x00\x01\x00\x00\x00\x01" * 3 + b"\x20\x10\x01",
+        bytes(range(256)) + b"\x00" * 300 + b"\x05\x03\x01",
+        b"\x00\x05a\x00\x00\x00b\x00\x03cde\x00\x00\x00\x07\x09\x00",
+    ],
+    "text_files": [
+        b"Test data\r\n10\r\n3\r\ntrue false TRUE\r\n1 2 3\r\n",
+        b"Test data\n10 points\n3 rows\n  FALSE\tTRUE false true\n",
+        b"\xff\xfeT\x00e\x00s\x00t\x00\r\x00\n\x00",
+        b"\xef\xbb\xbfTitle \xc3\xa9\r\n99999999999999999999\r\n-2\r\n",
+    ],
     "datetime": [
         b"yyyy-mm-dd hh:nn:ss.zzz\x40\x1f\x00\x07\x00\x0c\x00\x01",
         b"dddd, mmmm d, yyyy \"at\" h:nn am/pm\x00\x00\x00\x00\x00\x00\x00\x00\x00",
