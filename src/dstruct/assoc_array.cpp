@@ -1,6 +1,9 @@
 #include "vyrkestrum/dstruct/assoc_array.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 #include "host/objects/assign_to.h"
 #include "host/variant/variant_kinds.h"
@@ -8,12 +11,26 @@
 #include "dstruct/number_prefix.h"
 #include "strings/number_readers.h"
 #include "vyrkestrum/host/charcase.h"
+#include "vyrkestrum/host/sysutils.h"
 
 namespace vyr {
 
 namespace {
 constexpr Integer DefaultGranularity = 1024;
+constexpr Integer MaxEntries = std::numeric_limits<Integer>::max();
+
+// Storage for Length entries (at most MaxEntries); EOutOfMemory when it cannot be had.
+template <class T>
+void Reallocate(std::vector<T>& Items, std::size_t Length) {
+  try {
+    Items.resize(std::min(Length, static_cast<std::size_t>(MaxEntries)));
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
+  } catch (const std::length_error&) {
+    throw EOutOfMemory("Out of memory");
+  }
 }
+}  // namespace
 
 TAssocArray::TAssocArray(TComponent* AOwner)
     : TComponent(AOwner),
@@ -48,11 +65,12 @@ void TAssocArray::Add(const std::string& Key, const Variant& Value) {
 }
 
 void TAssocArray::Append(std::string Key, Variant Value) {
+  if (FNumEntries == MaxEntries) throw EOutOfMemory("Out of memory: an associative array holds at most 2147483647 entries");
   const Integer count = FNumEntries + 1;
-  if (static_cast<size_t>(count) > FKeys.size()) {
+  if (static_cast<size_t>(count) > std::min(FKeys.size(), FValues.size())) {
     const size_t length = static_cast<size_t>(count) + static_cast<size_t>(std::max(FGranularity, 0));
-    FKeys.resize(length);
-    FValues.resize(length);
+    Reallocate(FValues, length);  // when the keys then fail, the longer values do no harm
+    Reallocate(FKeys, length);
   }
   const auto last = static_cast<size_t>(FNumEntries);
   FValues[last] = std::move(Value);
@@ -132,10 +150,14 @@ void TAssocArray::SetValues(Integer Index, const Variant& Value) {
 
 void TAssocArray::Clear() {
   const auto length = static_cast<size_t>(std::max(FGranularity, 0));
-  std::vector<std::string>(length).swap(FKeys);
-  std::vector<Variant>(length).swap(FValues);
+  FKeys.clear();
+  FValues.clear();
+  FKeys.shrink_to_fit();
+  FValues.shrink_to_fit();
   FIndex->Clear();
   FNumEntries = 0;
+  Reallocate(FKeys, length);
+  Reallocate(FValues, length);
 }
 
 void TAssocArray::Assign(const TPersistent* Source) {

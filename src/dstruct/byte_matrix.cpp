@@ -38,10 +38,12 @@ Boolean TByteMatrix::Resize(Integer columns, Integer rows) {
   } catch (const std::length_error&) {
     RaiseComponentError<EVYRDStructError>(*this, NoMemory);
   }
+  // Column by column in unsigned offsets: a count of 2,147,483,647 columns must not overflow.
   const auto keptRows = static_cast<std::size_t>(std::min(rows, FRows));
-  for (Integer c = 1; c <= std::min(columns, FCols); ++c)
-    std::copy_n(FCells.begin() + static_cast<std::ptrdiff_t>(At(c, 1)), keptRows,
-                cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(rows)));
+  const auto keptCols = static_cast<std::size_t>(std::min(columns, FCols));
+  for (std::size_t c = 0; c < keptCols; ++c)
+    std::copy_n(FCells.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(FRows)), keptRows,
+                cells.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(rows)));
   FCells.swap(cells);
   FCols = columns;
   FRows = rows;
@@ -93,10 +95,9 @@ void TByteMatrix::MirrorColumns() {
 }
 
 void TByteMatrix::MirrorRows() {
-  for (Integer c = 1; c <= FCols; ++c) {
-    const auto column = FCells.begin() + static_cast<std::ptrdiff_t>(At(c, 1));
-    std::reverse(column, column + FRows);
-  }
+  const auto rows = static_cast<std::ptrdiff_t>(FRows);
+  if (rows > 1)
+    for (auto column = FCells.begin(); column != FCells.end(); column += rows) std::reverse(column, column + rows);
   Changed();
 }
 

@@ -1,5 +1,7 @@
 #include "dstruct/counted_texts.h"
 
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "dstruct/key_index.h"
@@ -13,15 +15,17 @@ std::size_t CountedTexts::Probe(const std::string& Text, std::uint32_t Hash) con
   return i;
 }
 
-void CountedTexts::Add(const std::string& Text) {
+void CountedTexts::Add(const std::string& Text, Integer Times) {
+  constexpr Integer kMax = std::numeric_limits<Integer>::max();
   const std::uint32_t hash = ExactHash(Text);
   if (!FCells.empty()) {
     Cell& held = FCells[Probe(Text, hash)];
     if (held.Count != 0) {
-      ++held.Count;
+      held.Count = Times > kMax - held.Count ? kMax : held.Count + Times;
       return;
     }
   }
+  if (FOrder.size() >= static_cast<std::size_t>(kMax)) throw std::length_error("too many texts");
   if ((FOrder.size() + 1) * 8 > FCells.size() * 7) Grow();
   const std::size_t at = Probe(Text, hash);
   std::string copy = Text;  // may throw: nothing changed yet
@@ -29,7 +33,7 @@ void CountedTexts::Add(const std::string& Text) {
   Cell& cell = FCells[at];
   cell.Text = std::move(copy);
   cell.Hash = hash;
-  cell.Count = 1;
+  cell.Count = Times;
 }
 
 void CountedTexts::Grow() {

@@ -15,8 +15,10 @@ namespace vyr::detail {
 
 class CountedTexts {
  public:
-  // Counts Text once more, or appends it with count 1. std::bad_alloc leaves everything as it was.
-  void Add(const std::string& Text);
+  // Counts Text Times more (Times >= 1), or appends it with count Times. A count stops at the
+  // largest Integer instead of wrapping. std::bad_alloc leaves everything as it was; so does
+  // std::length_error for a distinct text beyond the largest Integer.
+  void Add(const std::string& Text, Integer Times = 1);
   std::size_t Size() const { return FOrder.size(); }
   // The i-th distinct text (0-based, order of first addition) and how often it was added.
   const std::string& Text(std::size_t i) const { return FCells[FOrder[i]].Text; }

@@ -2,6 +2,7 @@
 #include "vyrkestrum/dstruct/string_accu.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "dstruct/counted_texts.h"
 #include "vyrkestrum/foundation/errors.h"
@@ -29,6 +30,8 @@ void TStringAccu::Add(const std::string& s) {
     FTexts->Add(s);
   } catch (const std::bad_alloc&) {
     RaiseComponentError<EVYRDStructError>(*this, NoMemory);
+  } catch (const std::length_error&) {
+    RaiseComponentError<EVYRDStructError>(*this, "too many distinct strings");
   }
 }
 

@@ -1,4 +1,5 @@
 // Recognising text files by their first bytes, and the header of ASC data files.
+#include <cstdint>
 #include <memory>
 
 #include "host/files/native_file.h"
@@ -47,22 +48,37 @@ bool ReadCount(TextFile& F, Integer& Count) {
   return true;
 }
 
-// Scans a count from the stream and skips the rest of its line. The scan takes the character
-// after the digits; when that was the LF of the count's own line (LF line ends), the line is
-// over already and nothing more is skipped.
-Integer ScanCount(TStream& Stream) {
-  const Integer count = ScanStreamDecimal(Stream);
-  const Int64 after = Stream.Position();
-  char taken = '\0';
-  if (after > 0) {
-    Stream.Seek(-1, soCurrent);
-    if (Stream.Read(&taken, 1) != 1) taken = '\0';
+// Scans a count from the stream as the file form reads one: blanks and line ends, an optional
+// sign, digits (none gives 0). False for a value outside Integer: it is refused, not wrapped,
+// and Count keeps its value.
+// The character after the digits is taken; unless it was the LF of the count's own line (LF
+// line ends), the rest of the line is skipped.
+bool ScanCount(TStream& Stream, Integer& Count) {
+  auto next = [&Stream] {
+    unsigned char b;
+    return Stream.Read(&b, 1) == 1 ? int{b} : -1;
+  };
+  int c;
+  do c = next();
+  while (c == ' ' || c == '\n' || c == '\r');
+  const bool negative = c == '-';
+  if (c == '-' || c == '+') c = next();
+  std::uint64_t value = 0;
+  bool inRange = true;
+  for (; c >= '0' && c <= '9'; c = next()) {
+    value = value * 10 + static_cast<unsigned>(c - '0');
+    if (value > std::uint64_t{1} << 31) {
+      inRange = false;
+      value = std::uint64_t{1} << 31;  // stays in range of the product while the digits go on
+    }
   }
-  if (taken != '\n') {
+  if (c != '\n') {
     Boolean eos = false;
     ReadLnStream(Stream, eos, 0);
   }
-  return count;
+  if (!inRange || (!negative && value > 0x7FFFFFFF)) return false;
+  Count = static_cast<Integer>(negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value));
+  return true;
 }
 
 }  // namespace
@@ -110,13 +126,9 @@ Integer ReadHeaderOfASC(TStream& Stream, std::string& Title, Integer& Count1, In
   Boolean eos = false;
   Title = ReadLnStream(Stream, eos, 0);
   Integer code = 0;
-  Count1 = ScanCount(Stream);
-  if (Count1 <= 0) code = -1;
+  if (!ScanCount(Stream, Count1) || Count1 <= 0) code = -1;
   if (code == 0 && Title.find('\n') != std::string::npos) code = -4;
-  if (code == 0) {
-    Count2 = ScanCount(Stream);
-    if (Count2 <= 0) code = -2;
-  }
+  if (code == 0 && (!ScanCount(Stream, Count2) || Count2 <= 0)) code = -2;
   if (code == 0) code = ParseFlags(StripLTBlanks(UpperCase(ReadLnStream(Stream, eos, 0))), Flag1, Flag2, Flag3, Flag4);
   return code;
 }

@@ -1,6 +1,7 @@
 // Text-file helpers that write: appending, clearing, filtered copies, line-end repair.
 #include <algorithm>
 
+#include "host/files/append_file.h"
 #include "vyrkestrum/filesys/text_files.h"
 #include "vyrkestrum/host/sysutils.h"
 
@@ -8,32 +9,20 @@ namespace vyr {
 
 namespace {
 
-// Opens the file for appending; only a file that does not exist yet is created. (Creating on
-// any failure would empty a file that exists but cannot be appended to just now.)
-void OpenForAppend(TextFile& F, const std::string& FileName) {
-  AssignFile(F, FileName);
-  try {
-    Append(F);
-  } catch (const EInOutError& e) {
-    if (e.ErrorCode != 2) throw;
-    Rewrite(F);
-  }
+// Appends the lines, each with CR LF, in one piece: see host/files/append_file.h.
+void AppendLines(const std::string& FileName, const std::string& Text) {
+  detail::FileError error;
+  if (!detail::AppendToFile(FileName, Text, error)) throw EInOutError(detail::InOutErrorText(error.Code), error.Code);
 }
 
 }  // namespace
 
-void AppendToTextFile(const std::string& FileName, const std::string& Line) {
-  TextFile f;
-  OpenForAppend(f, FileName);
-  WriteLn(f, Line);
-  CloseFile(f);
-}
+void AppendToTextFile(const std::string& FileName, const std::string& Line) { AppendLines(FileName, Line + "\r\n"); }
 
 void AppendToTextFile(const std::string& FileName, const TStrings& Lines) {
-  TextFile f;
-  OpenForAppend(f, FileName);
-  for (Integer i = 0; i < Lines.Count(); ++i) WriteLn(f, Lines.Strings(i));
-  CloseFile(f);
+  std::string text;
+  for (Integer i = 0; i < Lines.Count(); ++i) (text += Lines.Strings(i)) += "\r\n";
+  AppendLines(FileName, text);
 }
 
 void ClearTextFile(const std::string& FileName) {

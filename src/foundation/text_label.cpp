@@ -36,7 +36,7 @@ void TCustomTextLabel::SetTxtLblMode(TTxtLblMode Value) { Store(*this, FMode, Va
 void TCustomTextLabel::SetTxtLblVisible(Boolean Value) { Store(*this, FVisible, Value); }
 
 void TCustomTextLabel::SetTxtLblLayer(Integer Value) {
-  if (Value < 1 || Value > 16) return;
+  if (!ValidLayer(Value)) return;
   Store(*this, FLayer, Value);
 }
 
@@ -45,12 +45,13 @@ void TCustomTextLabel::SetTxtLblFont(const TFont& Value) {
   Changed();
 }
 
-void TCustomTextLabel::SetTxtLblCaption(const std::string& Value) {
-  std::string caption = Value;
-  for (char& c : caption)
+std::string TCustomTextLabel::CaptionText(std::string Text) {
+  for (char& c : Text)
     if (static_cast<unsigned char>(c) < 32 && c != '\n') c = ' ';
-  Store(*this, FCaption, caption);
+  return Text;
 }
+
+void TCustomTextLabel::SetTxtLblCaption(const std::string& Value) { Store(*this, FCaption, CaptionText(Value)); }
 
 void TCustomTextLabel::Assign(const TPersistent* Source) {
   const auto* other = dynamic_cast<const TCustomTextLabel*>(Source);

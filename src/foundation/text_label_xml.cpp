@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -57,9 +58,21 @@ int ExactIndex(const std::string& Value, const std::string (&Table)[N]) {
   return StringIx(Value, true, Names(Table)) - 1;
 }
 
+// As the decimal reader reads it (leading blanks, a sign, the digits up to the first other
+// character), but a value beyond Integer reads as 0, as a malformed one does, instead of wrapping.
 Integer DecimalAttr(const std::string& Attributes, const std::string& Name) {
-  Integer pos = 1;
-  return detail::ReadDecimal(ScanForXMLAttrib(Attributes, Name), pos);
+  const std::string text = ScanForXMLAttrib(Attributes, Name);
+  std::size_t at = 0;
+  while (at + 1 < text.size() && text[at] == ' ') ++at;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  std::int64_t value = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    value = value * 10 + (text[at] - '0');
+    if (value > std::int64_t{1} << 31) return 0;
+  }
+  if (negative) value = -value;
+  return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<Integer>(value);
 }
 
 TColor ColorAttr(const std::string& Attributes, const std::string& Name) {
@@ -183,7 +196,7 @@ struct TCustomTextLabel::XmlReader {
         L.FShadowDy = DecimalAttr(A, "dy");
         break;
       case 4:
-        L.FLayer = DecimalAttr(A, "val");
+        if (const Integer layer = DecimalAttr(A, "val"); ValidLayer(layer)) L.FLayer = layer;
         break;
       case 5:
         L.FTransparent = DecimalAttr(A, "val") == 1;
@@ -211,9 +224,14 @@ struct TCustomTextLabel::XmlReader {
         if (m >= 0) L.FMode = static_cast<TTxtLblMode>(m);
         break;
       }
-      case 11:
-        L.FCaption = Content;
+      case 11: {
+        // A file brought to CR LF line ends keeps its captions' line breaks as line feeds.
+        std::string caption;
+        for (std::size_t i = 0; i < Content.size(); ++i)
+          if (!(Content[i] == '\r' && i + 1 < Content.size() && Content[i + 1] == '\n')) caption += Content[i];
+        L.FCaption = CaptionText(std::move(caption));
         break;
+      }
       case 12:
         return true;
       default:

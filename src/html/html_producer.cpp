@@ -1,5 +1,7 @@
 #include "vyrkestrum/html/html_producer.h"
 
+#include <string_view>
+
 #include "host/files/native_file.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/textfile.h"
@@ -43,7 +45,9 @@ void THtmlProducer::ReadTemplateFromStream(TStream& Stream) {
 }
 
 std::string THtmlProducer::Convert() {
-  const std::string& t = FTemplate;
+  // The template as it stands now: a handler that changes it (SetTemplate, a Read...) changes
+  // what the next Convert reads, never the text this one is walking through.
+  const std::string t = FTemplate;
   const std::size_t length = t.size();
   FConverted.clear();
   FPosition = 0;
@@ -62,8 +66,9 @@ std::string THtmlProducer::Convert() {
       const std::size_t end = close == std::string::npos ? length : close + 1;  // one past the tag
       const std::size_t inner = close == std::string::npos ? length : close;    // one past its contents
       std::string replacement = t.substr(p, end - p);
-      const std::size_t blank = t.find(' ', p + 2);
-      const bool hasBlank = blank != std::string::npos && blank < inner;
+      // The blank is looked for within the tag only: a template of tags without one stays linear.
+      const std::size_t blank = std::string_view(t).substr(0, inner).find(' ', p + 2);
+      const bool hasBlank = blank != std::string_view::npos;
       const std::size_t nameEnd = hasBlank ? blank : inner;
       const std::string name = LowerCase(t.substr(p + 2, nameEnd - (p + 2)));
       const std::string params = hasBlank ? StripLTBlanks(t.substr(blank + 1, inner - blank - 1)) : std::string();

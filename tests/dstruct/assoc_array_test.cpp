@@ -201,6 +201,28 @@ TEST(AssocArray, StorageGrowsByGranularity) {
   }
 }
 
+// A growth step too large to be had fails as the library's own out-of-memory error, and the
+// entries stay usable.
+TEST(AssocArray, StorageThatCannotBeHadRaisesOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer stops the program on a request this large instead of failing it";
+#endif
+  TAssocArray a(nullptr);
+  a.SetGranularity(1);
+  a.Clear();
+  a.Add("a", 1);
+  a.SetGranularity(std::numeric_limits<Integer>::max());
+  EXPECT_THROW(a.Add("b", 2), EOutOfMemory);
+  EXPECT_EQ(a.NumEntries(), 1);
+  EXPECT_EQ(static_cast<Integer>(a.Resolve("a")), 1);
+  EXPECT_THROW(a.Clear(), EOutOfMemory);
+  EXPECT_EQ(a.NumEntries(), 0);
+  a.SetGranularity(4);
+  a.Add("c", 3);
+  EXPECT_EQ(static_cast<Integer>(a.Resolve("c")), 3);
+  EXPECT_EQ(a.Capacity(), 5);
+}
+
 TEST(AssocArray, AssignCopiesEntriesAndSettings) {
   TAssocArray src(nullptr);
   src.SetIgnoreCase(false);

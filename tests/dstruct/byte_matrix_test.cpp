@@ -164,5 +164,29 @@ TEST(ByteMatrix, HugeSizeRaisesInTheComponentMessageForm) {
   EXPECT_EQ(m.NrOfRows(), 1);
 }
 
+// The largest column count: the loops over the columns must end and must not overflow their
+// counter. Needs 2 GiB; skipped where that cannot be had.
+TEST(ByteMatrix, MirrorAndResizeEndWithTheLargestColumnCount) {
+  constexpr Integer kMax = 0x7FFFFFFF;
+  TByteMatrix m;
+  m.Resize(1, 2);
+  m.SetByte(1, 1, 5);
+  m.Resize(2, 2);
+  try {
+    m.Resize(kMax, 1);
+  } catch (const EVYRDStructError&) {
+    GTEST_SKIP() << "2 GiB for the matrix are not available here";
+  }
+  EXPECT_EQ(m.GetByte(1, 1), 5);
+  m.SetByte(kMax, 1, 7);
+  m.MirrorRows();
+  EXPECT_EQ(m.GetByte(1, 1), 5);
+  EXPECT_EQ(m.GetByte(kMax, 1), 7);
+  m.Resize(3, 2);
+  EXPECT_EQ(Cells(m), (std::vector<std::vector<Byte>>{{5, 0}, {0, 0}, {0, 0}}));
+  m.MirrorRows();
+  EXPECT_EQ(Cells(m), (std::vector<std::vector<Byte>>{{0, 5}, {0, 0}, {0, 0}}));
+}
+
 }  // namespace
 }  // namespace vyr

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "dstruct/counted_texts.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 namespace vyr {
@@ -56,6 +58,20 @@ TEST(StringAccu, ManyTextsMatchAPlainCount) {
     ASSERT_EQ(a.GetString(i), order[static_cast<size_t>(i - 1)]);
     ASSERT_EQ(a.GetCount(i), counts[static_cast<size_t>(i - 1)]);
   }
+}
+
+// 2^31 additions of one text: its count stops at the largest Integer instead of wrapping.
+TEST(StringAccu, CountsStopAtTheLargestInteger) {
+  constexpr Integer kMax = std::numeric_limits<Integer>::max();
+  detail::CountedTexts texts;
+  texts.Add("a", kMax - 1);
+  texts.Add("b");
+  texts.Add("a");
+  EXPECT_EQ(texts.Count(0), kMax);
+  texts.Add("a");
+  texts.Add("a", kMax);
+  EXPECT_EQ(texts.Count(0), kMax);
+  EXPECT_EQ(texts.Count(1), 1);
 }
 
 }  // namespace

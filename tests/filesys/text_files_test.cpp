@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "file_tree_fixture.h"
 #include "vyrkestrum/host/sysutils.h"
@@ -24,6 +33,77 @@ TEST_F(TextFilesTest, AppendAndClear) {
   EXPECT_EQ("\r\n", Bytes("log.txt"));
   EXPECT_THROW(AppendToTextFile(P("no/dir/log.txt"), "x"), EInOutError);
   EXPECT_EQ(std::vector<std::string>{"log.txt"}, Names());
+}
+
+// Runs Body(0 .. N-1) at once: in N processes where the system can fork, else in N threads
+// (each call opens the file anew either way). False when one of them failed.
+bool RunAtOnce(int N, const std::function<void(int)>& Body) {
+#ifndef _WIN32
+  std::vector<pid_t> children;
+  for (int k = 0; k < N; ++k) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      int rc = 0;
+      try {
+        Body(k);
+      } catch (...) {
+        rc = 1;
+      }
+      _exit(rc);
+    }
+    children.push_back(pid);
+  }
+  bool ok = true;
+  for (const pid_t pid : children) {
+    int status = -1;
+    ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+  }
+  return ok;
+#else
+  std::atomic<bool> ok{true};
+  std::vector<std::thread> threads;
+  for (int k = 0; k < N; ++k)
+    threads.emplace_back([&, k] {
+      try {
+        Body(k);
+      } catch (...) {
+        ok = false;
+      }
+    });
+  for (auto& t : threads) t.join();
+  return ok;
+#endif
+}
+
+// Four writers append 500 lines each, some longer than any buffer, some in lists: every line
+// arrives whole, and each writer's lines keep their order.
+TEST_F(TextFilesTest, AppendsFromSeveralWritersAtOnceLoseNothing) {
+  constexpr int kWriters = 4, kLines = 500;
+  auto line = [](int w, int i) { return std::to_string(w) + ":" + std::to_string(i) + ":" + std::string(i % 7 * 300, 'a' + w); };
+  ASSERT_TRUE(RunAtOnce(kWriters, [&](int w) {
+    for (int i = 0; i < kLines; ++i) {
+      if (i % 10 == 8) {
+        TStringList pair;
+        pair.Add(line(w, i));
+        pair.Add(line(w, ++i));
+        AppendToTextFile(P("shared.log"), pair);
+      } else {
+        AppendToTextFile(P("shared.log"), line(w, i));
+      }
+    }
+  }));
+  const std::string text = Bytes("shared.log");
+  std::vector<int> next(kWriters, 0);
+  std::size_t at = 0, count = 0;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2, ++count) {
+    const std::string got = text.substr(at, end - at);
+    const int w = got.empty() ? -1 : got[0] - '0';
+    ASSERT_TRUE(w >= 0 && w < kWriters) << "torn line: " << got.substr(0, 40);
+    ASSERT_EQ(got, line(w, next[w])) << "torn or lost line of writer " << w;
+    ++next[w];
+  }
+  EXPECT_EQ(at, text.size());
+  EXPECT_EQ(count, static_cast<std::size_t>(kWriters * kLines));
 }
 
 TEST_F(TextFilesTest, FilterCopyTextFile) {
@@ -216,6 +296,10 @@ TEST_F(AscHeaderTest, BothFormsReadTheHeader) {
       {"Test data\r\n0\r\n3\r\ntrue true true\r\n", -1, 0, -7, {true, true, true, true}},
       {"Test data\r\n5\r\n-2\r\ntrue true true\r\n", -2, 5, -2, {true, true, true, true}},
       {"Test data\r\n5\r\n", -2, 5, 0, {true, true, true, true}},
+      // Counts beyond Integer are refused as unreadable, never wrapped into range.
+      {"Test data\r\n99999999999999999999\r\n3\r\ntrue true true\r\n", -1, -7, -7, {true, true, true, true}},
+      {"Test data\r\n2147483648\r\n3\r\ntrue true true\r\n", -1, -7, -7, {true, true, true, true}},
+      {"Test data\r\n2147483647\r\n4294967299\r\ntrue true true\r\n", -2, 2147483647, -7, {true, true, true, true}},
   };
   for (const AscCase& c : cases) Check(c);
 }

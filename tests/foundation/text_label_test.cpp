@@ -196,14 +196,28 @@ TEST_F(TextLabelFile, ReadingEdgeCases) {
     std::function<void(const TCustomTextLabel&)> Check;
   };
   const Case cases[] = {
-      {"layer 20 is stored", "<layer val=20 />", [](const TCustomTextLabel& l) { EXPECT_EQ(l.Layer(), 20); }},
+      // What the setters refuse is refused when read, too.
+      {"layers outside 1..16 are ignored", "<layer val=20 /><layer val=0 />",
+       [](const TCustomTextLabel& l) { EXPECT_EQ(l.Layer(), 1); }},
+      {"a layer wrapping into range is ignored", "<layer val=4294967298 />",
+       [](const TCustomTextLabel& l) { EXPECT_EQ(l.Layer(), 1); }},
+      {"numbers beyond Integer read as 0", "<shadowofs dx=4294967303 dy=-2147483648 /><visible val=4294967297 />",
+       [](const TCustomTextLabel& l) {
+         EXPECT_EQ(l.ShadowDx(), 0);
+         EXPECT_EQ(l.ShadowDy(), -2147483647 - 1);
+         EXPECT_FALSE(l.Visible());
+       }},
+      {"a font size beyond Integer leaves the size", "<font name=\"Arial\" size=4294967306 />",
+       [](const TCustomTextLabel& l) { EXPECT_EQ(l.Font().Size(), TFont().Size()); }},
+      {"control characters in a caption become blanks", "<caption>a\tb\x01" "c\rd</caption>",
+       [](const TCustomTextLabel& l) { EXPECT_EQ(l.Caption(), "a b c d"); }},
       {"upper-case alignment is not recognised", "<alignment horiz=TACENTER vert=vaTop />",
        [](const TCustomTextLabel& l) {
          EXPECT_EQ(l.Alignment(), taCenter);
          EXPECT_EQ(l.VertAlignment(), vaTop);
        }},
       {"caption with CR LF", "<caption>a\r\nb</caption>",
-       [](const TCustomTextLabel& l) { EXPECT_EQ(l.Caption(), "a\r\nb"); }},
+       [](const TCustomTextLabel& l) { EXPECT_EQ(l.Caption(), "a\nb"); }},
       {"comma and exponent in positions", "<posxy x=1,5 y=2e3 />",
        [](const TCustomTextLabel& l) {
          EXPECT_EQ(l.PosX(), 1.5);

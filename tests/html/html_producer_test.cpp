@@ -89,6 +89,40 @@ TEST(HtmlProducer, HandlerErrorKeepsTheOutputSoFar) {
   EXPECT_EQ(p.ConvertedText(), "one 1 two ");
 }
 
+// A handler that shortens or replaces the template mid-way: this conversion goes on over the
+// template it began with; the next one reads the new template.
+TEST(HtmlProducer, HandlerChangingTheTemplateAffectsOnlyTheNextConversion) {
+  THtmlProducer p(nullptr);
+  p.SetTemplate("<#a> middle <#b x> end <#c");
+  std::vector<std::string> names;
+  p.OnHTMLTag = [&](TObject*, const std::string& Name, const std::string&, std::string& R) {
+    names.push_back(Name);
+    p.SetTemplate(Name == "a" ? "" : "<#z>");
+    R = Name;
+  };
+  EXPECT_EQ(p.Convert(), "a middle b end c");
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(p.ConversionPosition(), 26);
+  EXPECT_EQ(p.Convert(), "z");
+}
+
+// A million tags without a blank (a blank far behind them) and one long tag: each character is
+// looked at a bounded number of times.
+TEST(HtmlProducer, ManyTagsWithoutABlankConvert) {
+  THtmlProducer p(nullptr);
+  std::string tags;
+  for (int i = 0; i < 1000000; ++i) tags += "<#a>";
+  p.SetTemplate(tags + " <#x " + std::string(100000, 'p') + ">");
+  std::size_t calls = 0;
+  p.OnHTMLTag = [&](TObject*, const std::string& Name, const std::string& Params, std::string& R) {
+    ++calls;
+    R = Name == "a" ? "1" : std::to_string(Params.size());
+  };
+  const std::string out = p.Convert();
+  EXPECT_EQ(calls, 1000001u);
+  EXPECT_EQ(out, std::string(1000000, '1') + " 100000");
+}
+
 TEST(HtmlProducer, ConvertedStreamIsOwnedAndRenewed) {
   TComponent owner(nullptr);
   auto* p = new THtmlProducer(&owner);  // freed by its owner

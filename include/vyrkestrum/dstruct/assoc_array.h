@@ -28,7 +28,7 @@ class VYR_API TAssocArray : public TComponent {
   ~TAssocArray() override;
 
   Integer NumEntries() const { return FNumEntries; }
-  // Entries the storage holds before it grows (at least NumEntries).
+  // Entries the storage holds before it grows (at least NumEntries, at most 2,147,483,647).
   Integer Capacity() const { return static_cast<Integer>(FKeys.size()); }
 
   // A text kept for the caller; only the constructor and Assign change it besides SetDataID.
@@ -42,7 +42,9 @@ class VYR_API TAssocArray : public TComponent {
   Integer Granularity() const { return FGranularity; }
   void SetGranularity(Integer Value) { FGranularity = Value; }
 
-  // Sets the value of Key, adding an entry at the end when Key is new.
+  // Sets the value of Key, adding an entry at the end when Key is new. Storage that cannot be
+  // had (a huge Granularity too) raises EOutOfMemory and leaves the entries as they were; so
+  // does a 2,147,483,648th entry.
   void Add(const std::string& Key, const Variant& Value);
   // Removes the entry of Key; the last entry takes its place. False when Key is not present.
   Boolean Remove(const std::string& Key);
@@ -68,7 +70,8 @@ class VYR_API TAssocArray : public TComponent {
   Variant Values(Integer Index) const { return GetValues(Index); }
   void SetValues(Integer Index, const Variant& Value);
 
-  // No entries; the storage is made anew with room for Granularity entries.
+  // No entries; the storage is made anew with room for Granularity entries (EOutOfMemory when
+  // that cannot be had: the array is then empty and grows again as entries are added).
   void Clear();
 
   // From a TAssocArray: entries, Granularity, IgnoreCase and DataID; room for exactly its

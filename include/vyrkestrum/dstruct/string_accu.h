@@ -27,8 +27,9 @@ class VYR_API TStringAccu : public TComponent {
 
   Integer NumStrings() const;
   // Counts s once more when it is already held (compared byte by byte, case-sensitive),
-  // otherwise appends it with count 1. Out of memory: EVYRDStructError "not enough memory on
-  // heap", and the accumulator is unchanged.
+  // otherwise appends it with count 1. A count stops at 2,147,483,647 (it never wraps). Out of
+  // memory: EVYRDStructError "not enough memory on heap", and the accumulator is unchanged; a
+  // distinct text beyond 2,147,483,647 of them: EVYRDStructError "too many distinct strings".
   void Add(const std::string& s);
   // The i-th distinct text (1-based, order of first addition); "" outside 1 .. NumStrings.
   std::string GetString(Integer i) const;

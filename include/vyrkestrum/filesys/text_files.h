@@ -25,7 +25,9 @@ namespace vyr {
 
 // Appends Line (or every string of Lines, in order) to the file, each with CR LF; a file that
 // does not exist is created. (An existing file is never emptied: when it cannot be opened for
-// appending, the error is raised.)
+// appending, the error is raised.) Several processes may append to one file at once: each
+// call's lines go out in one write placed at the file's end by the system, so none is lost or
+// split by another's (on a local file system; network shares may not keep that promise).
 VYR_API void AppendToTextFile(const std::string& FileName, const std::string& Line);
 VYR_API void AppendToTextFile(const std::string& FileName, const TStrings& Lines);
 

@@ -76,6 +76,9 @@ class VYR_API TCustomTextLabel : public TPersistent {
   void WriteToOpenXMLFile(TextFile& F, Boolean WithHeader, const std::string& DataID, Integer Indent);
   // Reads the next fragment from the file's position whose id equals DataID in any case (any
   // fragment for an empty DataID) and fires OnChange once; true when its closing tag was read.
+  // What the setters refuse is refused here too: a layer outside 1..16 leaves the layer as it
+  // is, a number beyond Integer reads as 0 (it is not wrapped), and the caption's CR LF become
+  // LF and its other control characters blanks.
   // Not found: false, the label unchanged. Input that ends inside the fragment: false, with
   // what was read kept and no OnChange.
   Boolean ReadFromOpenXMLFile(TextFile& F, const std::string& DataID);
@@ -84,6 +87,9 @@ class VYR_API TCustomTextLabel : public TPersistent {
 
  private:
   struct XmlReader;
+  // The caption rule of the setter: characters below 32 other than the line feed become blanks.
+  static std::string CaptionText(std::string Text);
+  static bool ValidLayer(Integer Value) { return Value >= 1 && Value <= 16; }
 
   Double FPosX = 100.0;
   Double FPosY = 10.0;

@@ -40,7 +40,9 @@ class VYR_API THtmlProducer : public TComponent {
   // next ">" (or to the end of the template) by what OnHTMLTag makes of it; without a handler
   // the tags stay as they are. Replacements are not scanned again. The result is kept as the
   // converted text and returned. A handler that throws ends the conversion: the converted text
-  // then holds the output so far and the exception reaches the caller.
+  // then holds the output so far and the exception reaches the caller. Convert works on the
+  // template as it was when the call began: a handler that changes the template affects the
+  // next Convert only. Time is linear in the template's length plus the replacements'.
   std::string Convert();
 
   // The text of the last Convert ("" before).

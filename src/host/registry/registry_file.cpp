@@ -204,12 +204,110 @@ bool ReadHex(const std::u16string& S, std::size_t& At, std::size_t MaxDigits, Ca
   return At > start && (At >= S.size() || HexDigit(S[At]) < 0);
 }
 
+std::u16string Folded(std::u16string S) {
+  for (char16_t& c : S) c = Fold(c);
+  return S;
+}
+
+// The tree while a file is read: keys in one array, found through hash maps of their folded
+// names, so that keys and values in any order, deletions included, take constant time each.
+// The finished tree is built from it once, with the subkeys sorted.
+class ParseTree {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  ParseTree() { FKeys.emplace_back(); }
+
+  // The key at the path below the root ("" is the root), made when missing; kNone for an
+  // invalid name or depth.
+  std::size_t Make(const std::u16string& Path) {
+    std::size_t key = 0;
+    if (Path.empty()) return key;
+    const auto parts = SplitRegPath(Path);
+    if (parts.size() > kMaxDepth) return kNone;
+    for (const auto& part : parts) {
+      if (!ValidKeyName(part)) return kNone;
+      const auto [at, added] = FKeys[key].Children.try_emplace(Folded(part), FKeys.size());
+      key = at->second;
+      if (added) {
+        FKeys.emplace_back();
+        FKeys.back().Name = part;
+      }
+    }
+    return key;
+  }
+
+  // Forgets the key at Path (not empty) with everything below it.
+  void Remove(const std::u16string& Path) {
+    const auto parts = SplitRegPath(Path);
+    std::size_t key = 0;
+    for (std::size_t i = 0; i + 1 < parts.size() && key != kNone; ++i) key = Child(key, parts[i]);
+    if (key != kNone) FKeys[key].Children.erase(Folded(parts.back()));
+  }
+
+  // A value named again keeps its first place and takes the new data, as on import.
+  void SetValue(std::size_t Key, std::u16string Name, RegValue V) {
+    Node& k = FKeys[Key];
+    const auto [at, added] = k.ValueAt.try_emplace(Folded(Name), k.Values.size());
+    if (added)
+      k.Values.push_back({std::move(Name), std::move(V), true});
+    else
+      k.Values[at->second].Data = std::move(V);
+  }
+
+  void RemoveValue(std::size_t Key, const std::u16string& Name) {
+    Node& k = FKeys[Key];
+    const auto at = k.ValueAt.find(Folded(Name));
+    if (at == k.ValueAt.end()) return;
+    k.Values[at->second].Present = false;
+    k.ValueAt.erase(at);
+  }
+
+  // Moves the finished tree into Root.
+  void Build(RegFileKey& Root) { Build(0, Root); }
+
+ private:
+  struct Slot {
+    std::u16string Name;
+    RegValue Data;
+    bool Present;
+  };
+  struct Node {
+    std::u16string Name;
+    std::vector<Slot> Values;
+    std::unordered_map<std::u16string, std::size_t> ValueAt;   // folded name: index in Values
+    std::unordered_map<std::u16string, std::size_t> Children;  // folded name: index in FKeys
+  };
+
+  std::size_t Child(std::size_t Key, const std::u16string& Name) const {
+    const auto at = FKeys[Key].Children.find(Folded(Name));
+    return at == FKeys[Key].Children.end() ? kNone : at->second;
+  }
+
+  void Build(std::size_t Key, RegFileKey& Out) {
+    Node& k = FKeys[Key];
+    Out.Values.clear();
+    for (Slot& v : k.Values)
+      if (v.Present) Out.Values.emplace_back(std::move(v.Name), std::move(v.Data));
+    Out.Subkeys.clear();
+    Out.Subkeys.resize(k.Children.size());
+    std::size_t i = 0;
+    for (const auto& child : k.Children) {
+      Out.Subkeys[i].Name = std::move(FKeys[child.second].Name);
+      Build(child.second, Out.Subkeys[i++]);
+    }
+    std::sort(Out.Subkeys.begin(), Out.Subkeys.end(),
+              [](const RegFileKey& a, const RegFileKey& b) { return LessName(a.Name, b.Name); });
+  }
+
+  std::vector<Node> FKeys;
+};
+
 class Reader {
  public:
-  Reader(std::u16string Text, const std::u16string& RootName, RegFileKey& Root)
-      : FText(std::move(Text)), FRootName(RootName), FRoot(Root) {}
+  Reader(std::u16string Text, const std::u16string& RootName) : FText(std::move(Text)), FRootName(RootName) {}
 
-  bool Run(std::string& Error) {
+  bool Run(RegFileKey& Root, std::string& Error) {
     bool header = false;
     std::u16string line;
     while (NextLine(line)) {
@@ -227,15 +325,18 @@ class Reader {
       const bool ok = t[0] == u'[' ? KeyLine(t) : t[0] == u'"' || t[0] == u'@' ? ValueLine(t) : Problem("unknown line");
       if (!ok) return Fail(Error, FProblem);
     }
+    FTree.Build(Root);
     return true;
   }
 
  private:
+  static constexpr std::size_t kNone = ParseTree::kNone;
+
   bool NextLine(std::u16string& Line) {
     if (FPos >= FText.size()) return false;
     std::size_t end = FText.find_first_of(u"\r\n", FPos);
     if (end == std::u16string::npos) end = FText.size();
-    Line = FText.substr(FPos, end - FPos);
+    Line.assign(FText, FPos, end - FPos);
     FPos = end;
     if (FPos < FText.size() && FText[FPos] == u'\r') ++FPos;
     if (FPos < FText.size() && FText[FPos] == u'\n') ++FPos;
@@ -260,16 +361,16 @@ class Reader {
     const std::size_t slash = path.find(u'\\');
     if (!SameRegName(path.substr(0, slash), FRootName)) return Problem("key outside the file's root key");
     const std::u16string below = slash == std::u16string::npos ? std::u16string() : path.substr(slash + 1);
-    FKey = nullptr;
+    FKey = kNone;
     FInRemovedKey = remove;
     if (remove) {
       if (below.empty()) return Problem("the root key cannot be deleted");
-      FRoot.Remove(below);
+      FTree.Remove(below);
       return true;
     }
     if (slash != std::u16string::npos && below.empty()) return Problem("empty key name");
-    FKey = FRoot.Find(below, true);
-    return FKey != nullptr || Problem("invalid key name");
+    FKey = FTree.Make(below);
+    return FKey != kNone || Problem("invalid key name");
   }
 
   // A quoted text from just behind its opening quote; At is left behind the closing quote.
@@ -300,17 +401,14 @@ class Reader {
     if (at >= T.size() || T[at] != u'=') return Problem("value without \"=\"");
     ++at;
     while (at < T.size() && IsBlank(T[at])) ++at;
-    if (!FKey) return FInRemovedKey || Problem("value outside a key");  // values of a deleted key are ignored
-    if (T.substr(at) == u"-") {
-      while (FKey->RemoveValue(name)) {
-      }
+    if (FKey == kNone) return FInRemovedKey || Problem("value outside a key");  // values of a deleted key are ignored
+    if (T.compare(at, std::u16string::npos, u"-") == 0) {
+      FTree.RemoveValue(FKey, name);
       return true;
     }
     RegValue v;
     if (!Data(T, at, v)) return false;
-    // Appended without a look-up (a key may hold thousands of values); Settle merges names
-    // given twice afterwards.
-    FKey->Values.emplace_back(std::move(name), std::move(v));
+    FTree.SetValue(FKey, std::move(name), std::move(v));
     return true;
   }
 
@@ -343,15 +441,18 @@ class Reader {
       ++At;
     }
     if (At >= T.size() || T[At] != u':') return Problem("hex data without \":\"");
-    std::u16string list = T.substr(At + 1);
-    // Continuation lines: a backslash at the end of a line carries on with the next.
+    // Continuation lines: a backslash at the end of a line carries on with the next. Each line
+    // is trimmed on its own and appended, so a long value costs its length, not its square.
+    std::u16string list = Trimmed(T.substr(At + 1));
     std::u16string more;
-    while (!(list = Trimmed(list)).empty() && list.back() == u'\\') {
+    while (!list.empty() && list.back() == u'\\') {
       list.pop_back();
+      while (!list.empty() && IsBlank(list.back())) list.pop_back();
       if (!NextLine(more)) break;
       list += Trimmed(more);
     }
     std::size_t p = 0;
+    V.Data.reserve(list.size() / 3 + 1);
     while (p < list.size()) {
       while (p < list.size() && IsBlank(list[p])) ++p;
       Cardinal b = 0;
@@ -370,8 +471,8 @@ class Reader {
 
   std::u16string FText;
   const std::u16string& FRootName;
-  RegFileKey& FRoot;
-  RegFileKey* FKey = nullptr;
+  ParseTree FTree;
+  std::size_t FKey = kNone;
   std::size_t FPos = 0;
   std::size_t FLineNo = 0;
   bool FUnicode = false;
@@ -381,37 +482,9 @@ class Reader {
 
 }  // namespace
 
-namespace {
-
-std::u16string Folded(std::u16string S) {
-  for (char16_t& c : S) c = Fold(c);
-  return S;
-}
-
-// A value named twice in a file keeps its first place and its last data, as on import.
-void Settle(RegFileKey& Key) {
-  if (Key.Values.size() > 1) {
-    std::unordered_map<std::u16string, std::size_t> first;
-    std::vector<std::pair<std::u16string, RegValue>> values;
-    for (auto& v : Key.Values) {
-      const auto [at, added] = first.emplace(Folded(v.first), values.size());
-      if (added)
-        values.push_back(std::move(v));
-      else
-        values[at->second].second = std::move(v.second);
-    }
-    Key.Values = std::move(values);
-  }
-  for (auto& sub : Key.Subkeys) Settle(sub);
-}
-
-}  // namespace
-
 bool ParseRegFile(const std::string& File, const std::u16string& RootName, RegFileKey& Root, std::string& Error) {
   std::u16string text;
-  if (!Decode(File, text, Error) || !Reader(std::move(text), RootName, Root).Run(Error)) return false;
-  Settle(Root);
-  return true;
+  return Decode(File, text, Error) && Reader(std::move(text), RootName).Run(Root, Error);
 }
 
 // ---- Writing ----------------------------------------------------------------------------------

@@ -22,8 +22,10 @@ struct RegFileKey {
   RegFileKey* Subkey(const std::u16string& Name, bool Create);
   // The key at Path ("A\B"; "" is this key) or nullptr; with Create every missing key is added.
   RegFileKey* Find(const std::u16string& Path, bool Create);
+  const RegFileKey* Find(const std::u16string& Path) const { return const_cast<RegFileKey*>(this)->Find(Path, false); }
   // The value Name (case ignored) or nullptr.
   RegValue* Value(const std::u16string& Name);
+  const RegValue* Value(const std::u16string& Name) const { return const_cast<RegFileKey*>(this)->Value(Name); }
   void SetValue(const std::u16string& Name, RegValue V);
   bool RemoveValue(const std::u16string& Name);
   // Removes the key at Path (not empty) with everything below it.
@@ -37,8 +39,9 @@ std::vector<std::u16string> SplitRegPath(const std::u16string& Path);
 
 // Reads File (its bytes) into Root, whose keys must all lie below the root key RootName
 // ("HKEY_CURRENT_USER", any case). An empty file is an empty tree. False with Error ("line N:
-// ...") when the file does not follow the format; Root is then unspecified. Deletion lines
-// ("[-key]", "name"=-) are applied as the editor applies them on import.
+// ...") when the file does not follow the format; Root is then unchanged. Deletion lines
+// ("[-key]", "name"=-) are applied as the editor applies them on import; a value named twice
+// keeps its first place and its last data. Time and memory are linear in the file's size.
 bool ParseRegFile(const std::string& File, const std::u16string& RootName, RegFileKey& Root,
                           std::string& Error);
 

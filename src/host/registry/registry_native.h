@@ -2,6 +2,7 @@
 // file store (registry_native_posix.cpp). Names and paths are UTF-16; values are the system's raw
 // form, a type number and the data bytes (texts as UTF-16LE with their end mark).
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ std::unique_ptr<NativeRegKey> OpenNativeRegKey(Cardinal Root, const std::u16stri
                                                bool Writable);
 // Deletes the key at Path (not empty) with its subkeys and values; false when it cannot.
 bool DeleteNativeRegKey(Cardinal Root, const std::u16string& Path);
+
+// The POSIX store: how long a change waits for the lock another process holds before it raises
+// ERegistryException (10 s unless a test shortens it).
+void SetRegistryLockWait(std::chrono::milliseconds Wait);
 
 // The text of a regSz / regExpandSz value's data: UTF-16LE up to the first code 0.
 std::u16string RegDataText(const std::vector<Byte>& Data);

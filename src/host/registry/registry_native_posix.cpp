@@ -8,12 +8,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "host/registry/registry_file.h"
 #include "host/registry/registry_native.h"
@@ -111,14 +116,97 @@ void MakeDirectories(const std::string& Dir) {
   }
 }
 
-bool ReadWhole(int Fd, std::string& Bytes) {
+// The limits of the store, see docs/filesys-registry.md: a store file is read only up to
+// kMaxStoreBytes (the settings of a program, not a database; a link to an endless device or a
+// runaway file fails cleanly instead of filling the memory), and a writer waits at most
+// kLockWait for a lock that another process holds.
+constexpr off_t kMaxStoreBytes = off_t{64} << 20;
+constexpr std::chrono::milliseconds kDefaultLockWait{10000};
+std::atomic<long long> gLockWaitMs{kDefaultLockWait.count()};
+
+// What tells one state of a store file from another: it is only ever replaced whole (a new
+// inode) or, by a hand outside the library, changed in place (new size or times).
+struct FileStamp {
+  dev_t Dev = 0;
+  ino_t Ino = 0;
+  off_t Size = 0;
+  timespec MTime{};
+  timespec CTime{};
+  bool operator==(const FileStamp& O) const {
+    return Dev == O.Dev && Ino == O.Ino && Size == O.Size && MTime.tv_sec == O.MTime.tv_sec &&
+           MTime.tv_nsec == O.MTime.tv_nsec && CTime.tv_sec == O.CTime.tv_sec && CTime.tv_nsec == O.CTime.tv_nsec;
+  }
+  static FileStamp Of(const struct stat& St) { return {St.st_dev, St.st_ino, St.st_size, St.st_mtim, St.st_ctim}; }
+};
+
+using Tree = std::shared_ptr<const RegFileKey>;
+
+// The parsed trees of the store files read last, so that a call re-reads a file only when it
+// changed. A few entries: one per root key, and a program rarely switches store directories.
+class TreeCache {
+ public:
+  Tree Find(const std::string& File, const FileStamp& Stamp) {
+    std::lock_guard<std::mutex> lock(FMutex);
+    for (const auto& e : FEntries)
+      if (e.File == File && e.Stamp == Stamp) return e.Parsed;
+    return nullptr;
+  }
+  void Put(const std::string& File, const FileStamp& Stamp, Tree T) {
+    std::lock_guard<std::mutex> lock(FMutex);
+    std::erase_if(FEntries, [&](const Entry& e) { return e.File == File; });
+    if (FEntries.size() >= kEntries) FEntries.erase(FEntries.begin());
+    FEntries.push_back({File, Stamp, std::move(T)});
+  }
+
+ private:
+  static constexpr std::size_t kEntries = 8;
+  struct Entry {
+    std::string File;
+    FileStamp Stamp;
+    Tree Parsed;
+  };
+  std::mutex FMutex;
+  std::vector<Entry> FEntries;
+};
+
+TreeCache& Cache() {
+  static TreeCache cache;
+  return cache;
+}
+
+const Tree& EmptyTree() {
+  static const Tree empty = std::make_shared<const RegFileKey>();
+  return empty;
+}
+
+// Opens Path for reading without ever blocking (a FIFO opens at once) and refuses anything but
+// a regular file of at most kMaxStoreBytes. -1 with errno when it cannot be opened.
+int OpenRegular(const std::string& Path, int Flags, struct stat& St) {
+  int fd;
+  do fd = open(Path.c_str(), Flags | O_NONBLOCK | O_CLOEXEC, 0600);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  if (fstat(fd, &St) != 0) {
+    const int e = errno;
+    close(fd);
+    StoreError("cannot be read", Path, e);
+  }
+  if (!S_ISREG(St.st_mode)) {
+    close(fd);
+    StoreError("is not a regular file; not used", Path, 0);
+  }
+  return fd;
+}
+
+void ReadAtMost(int Fd, off_t Limit, std::string& Bytes, const std::string& Path) {
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(Fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
+    if (n < 0) StoreError("cannot be read", Path, errno);
+    if (n == 0) return;
     Bytes.append(buffer, static_cast<std::size_t>(n));
+    if (static_cast<off_t>(Bytes.size()) > Limit) StoreError("is larger than the store's limit of 64 MiB; not read", Path, 0);
   }
 }
 
@@ -130,42 +218,69 @@ class StoreFile {
     if (FDir.empty()) StoreError("no directory (neither XDG_CONFIG_HOME nor HOME is set)", "", 0);
   }
 
-  // The tree as the file holds it now; no file is an empty tree, a damaged file raises.
-  RegFileKey Load() const {
-    RegFileKey tree;
-    const int fd = open(FFile.c_str(), O_RDONLY | O_CLOEXEC);
+  // The tree as the file holds it now, parsed again only when the file changed; no file is an
+  // empty tree, a damaged one raises.
+  Tree Load() const {
+    struct stat st {};
+    if (stat(FFile.c_str(), &st) != 0) {
+      if (errno == ENOENT) return EmptyTree();
+      StoreError("cannot be read", FFile, errno);
+    }
+    if (S_ISREG(st.st_mode))
+      if (Tree known = Cache().Find(FFile, FileStamp::Of(st))) return known;
+    const int fd = OpenRegular(FFile, O_RDONLY, st);
     if (fd < 0) {
-      if (errno == ENOENT) return tree;
+      if (errno == ENOENT) return EmptyTree();
       StoreError("cannot be read", FFile, errno);
     }
     FileDescriptor guard(fd);
+    if (st.st_size > kMaxStoreBytes) StoreError("is larger than the store's limit of 64 MiB; not read", FFile, 0);
     std::string bytes, error;
-    if (!ReadWhole(fd, bytes)) StoreError("cannot be read", FFile, errno);
-    if (!ParseRegFile(bytes, FRoot, tree, error)) StoreError("is damaged (" + error + "); it is left as it is", FFile, 0);
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    ReadAtMost(fd, kMaxStoreBytes, bytes, FFile);
+    auto tree = std::make_shared<RegFileKey>();
+    if (!ParseRegFile(bytes, FRoot, *tree, error)) StoreError("is damaged (" + error + "); it is left as it is", FFile, 0);
+    Cache().Put(FFile, FileStamp::Of(st), tree);
     return tree;
   }
 
-  // Under the lock: loads the tree, lets Edit change it and, when Edit reports a change,
+  // Under the lock: loads the tree, lets Edit change a copy and, when Edit reports a change,
   // replaces the file. Edit's result.
   bool Change(const std::function<bool(RegFileKey&)>& Edit) const {
     MakeDirectories(FDir);
-    int fd;
-    do fd = open(FLock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    while (fd < 0 && errno == EINTR);
+    struct stat st {};
+    const int fd = OpenRegular(FLock, O_RDWR | O_CREAT | O_NOFOLLOW, st);
     if (fd < 0) StoreError("cannot open the lock file", FLock, errno);
     FileDescriptor lock(fd);
-    int rc;
-    do rc = flock(fd, LOCK_EX);
-    while (rc < 0 && errno == EINTR);
-    if (rc < 0 && errno != ENOLCK && errno != EOPNOTSUPP) StoreError("cannot lock", FLock, errno);
-    RegFileKey tree = Load();
-    if (!Edit(tree)) return false;
-    Save(FormatRegFile(tree, FRoot));
+    Lock(fd);
+    auto tree = std::make_shared<RegFileKey>(*Load());
+    if (!Edit(*tree)) return false;
+    Save(FormatRegFile(*tree, FRoot));
+    if (stat(FFile.c_str(), &st) == 0) Cache().Put(FFile, FileStamp::Of(st), std::move(tree));
     return true;  // the lock goes with its descriptor
   }
 
  private:
   static std::u16string AnsiRoot(const char* Root) { return std::u16string(Root, Root + std::strlen(Root)); }
+
+  // Waits a bounded time for the exclusive lock: polls, backing off from 1 to 20 ms with some
+  // jitter so that waiting writers do not keep meeting. A file system without locks is taken
+  // as it is (the changes are then only as safe as the replacement of the file).
+  void Lock(int Fd) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLockWaitMs.load());
+    unsigned pause = 1000, seed = static_cast<unsigned>(getpid());
+    for (;;) {
+      if (flock(Fd, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno == ENOLCK || errno == EOPNOTSUPP) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) StoreError("cannot lock", FLock, errno);
+      if (std::chrono::steady_clock::now() >= deadline)
+        StoreError("is locked by another process; gave up after " + std::to_string(gLockWaitMs.load()) + " ms",
+                   FLock, 0);
+      seed = seed * 1103515245u + 12345u;
+      usleep(pause / 2 + (seed >> 8) % pause);
+      pause = std::min(pause * 2, 20000u);
+    }
+  }
 
   // Saved through the safe save (a scratch file beside the target, flushed and renamed over it);
   // on any failure the target stays as it was. A link in the store is refused, never replaced.
@@ -194,8 +309,8 @@ class StoreKey : public NativeRegKey {
       : FStore(std::move(Store)), FPath(std::move(Path)), FWritable(Writable) {}
 
   bool Query(const std::u16string& Name, RegValue& Value) override {
-    RegFileKey tree = FStore.Load();
-    RegFileKey* key = tree.Find(FPath, false);
+    const Tree tree = FStore.Load();
+    const RegFileKey* key = tree->Find(FPath);
     const RegValue* v = key ? key->Value(Name) : nullptr;
     if (v) Value = *v;
     return v != nullptr;
@@ -217,16 +332,16 @@ class StoreKey : public NativeRegKey {
   }
 
   bool SubKeyNames(std::vector<std::u16string>& Names) override {
-    RegFileKey tree = FStore.Load();
-    const RegFileKey* key = tree.Find(FPath, false);
+    const Tree tree = FStore.Load();
+    const RegFileKey* key = tree->Find(FPath);
     if (key)
       for (const auto& sub : key->Subkeys) Names.push_back(sub.Name);
     return key != nullptr;
   }
 
   bool ValueNames(std::vector<std::u16string>& Names) override {
-    RegFileKey tree = FStore.Load();
-    const RegFileKey* key = tree.Find(FPath, false);
+    const Tree tree = FStore.Load();
+    const RegFileKey* key = tree->Find(FPath);
     if (key)
       for (const auto& value : key->Values) Names.push_back(value.first);
     return key != nullptr;
@@ -240,11 +355,13 @@ class StoreKey : public NativeRegKey {
 
 }  // namespace
 
+void SetRegistryLockWait(std::chrono::milliseconds Wait) { gLockWaitMs = Wait.count(); }
+
 std::unique_ptr<NativeRegKey> OpenNativeRegKey(Cardinal Root, const std::u16string& Path, bool Create, bool Writable) {
   const char* root = RootName(Root);
   if (!root) return nullptr;
   StoreFile store(RegistryStoreDirectory(), root);
-  const bool exists = store.Load().Find(Path, false) != nullptr;
+  const bool exists = store.Load()->Find(Path) != nullptr;
   if (!exists && !(Create && store.Change([&](RegFileKey& tree) { return tree.Find(Path, true) != nullptr; })))
     return nullptr;
   return std::make_unique<StoreKey>(std::move(store), Path, Writable);

@@ -91,6 +91,39 @@ TEST(RegistryFileTest, LongDataWrapsAtEightyColumnsAndReadsBack) {
   EXPECT_EQ(FormatRegFile(back, kUser), file);
 }
 
+// Large inputs of the shapes that used to cost their square: one value of many continuation
+// lines, and thousands of keys and values in reverse order with deletions between them.
+TEST(RegistryFileTest, LargeValuesAndManyKeysReadBackInAnyOrder) {
+  RegFileKey root;
+  RegValue big{regBinary, std::vector<Byte>(256 * 1024)};
+  for (std::size_t i = 0; i < big.Data.size(); ++i) big.Data[i] = static_cast<Byte>(i * 7);
+  root.Find(u"k", true)->SetValue(u"big", big);
+  RegFileKey back = Parse(FormatRegFile(root, kUser));
+  ASSERT_NE(back.Find(u"k"), nullptr);
+  EXPECT_EQ(*back.Find(u"k")->Value(u"big"), big);
+
+  constexpr int kKeys = 20000;
+  std::string text = "REGEDIT4\n";
+  for (int i = kKeys - 1; i >= 0; --i) {
+    const std::string n = std::to_string(i);
+    text += "[HKEY_CURRENT_USER\\s\\k" + n + "]\n\"v\"=\"" + n + "\"\n\"gone\"=\"x\"\n";
+    text += "[HKEY_CURRENT_USER\\s]\n\"w" + n + "\"=dword:00000001\n\"w" + n + "\"=-\n\"w" + n + "\"=dword:00000002\n";
+  }
+  text += "[-HKEY_CURRENT_USER\\s\\k5]\n[HKEY_CURRENT_USER\\S\\K5]\n\"V\"=\"again\"\n";
+  back = Parse(text);
+  const RegFileKey* s = back.Find(u"s");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Subkeys.size(), static_cast<std::size_t>(kKeys));
+  for (const RegFileKey& k : s->Subkeys) ASSERT_EQ(s->Find(k.Name), &k);  // sorted: each found by the binary search
+  EXPECT_EQ(RegDataText(s->Find(u"k12345")->Value(u"v")->Data), u"12345");
+  EXPECT_EQ(s->Find(u"k12345")->Values.size(), 2u);
+  EXPECT_EQ(RegDataText(s->Find(u"k5")->Value(u"v")->Data), u"again");  // deleted, then made anew
+  EXPECT_EQ(s->Find(u"k5")->Values.size(), 1u);
+  ASSERT_EQ(s->Values.size(), static_cast<std::size_t>(kKeys));
+  EXPECT_EQ(s->Values.front().first, AnsiToUtf16("w" + std::to_string(kKeys - 1)));  // the order they came in
+  EXPECT_EQ(s->Values.front().second.Data, Bytes({2, 0, 0, 0}));
+}
+
 TEST(RegistryFileTest, ReadsEveryFormTheEditorWrites) {
   const std::string body =
       "[HKEY_CURRENT_USER\\A]\n"

@@ -2,17 +2,23 @@
 // processes at once.
 #ifndef _WIN32
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "host/registry/registry_native.h"
 #include "support/registry_sandbox.h"
 #include "support/test_support.h"
 #include "vyrkestrum/host/registry.h"
@@ -131,6 +137,85 @@ TEST(RegistryStoreTest, DirectoryDefaultsToTheXdgConfigurationDirectory) {
   SetRegistryStoreDirectory("");
 }
 
+// A store file is read again whenever it changed, even in place with the same size: the
+// parsed tree kept between calls must never hide a change.
+TEST(RegistryStoreTest, ReadsAgainWhateverChangedTheFile) {
+  test::RegistrySandbox box;
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("a", true));
+  reg.WriteString("v", "one");
+  EXPECT_EQ(reg.ReadString("v"), "one");
+  const std::string path = box.StoreDir() + "/HKEY_CURRENT_USER.reg";
+  std::string file = test::ReadFileBytes(path);
+  const std::size_t at = file.find(std::string("o\0n\0e\0", 6));
+  ASSERT_NE(at, std::string::npos);
+  file.replace(at, 6, std::string("t\0w\0o\0", 6));
+  {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");  // in place: same inode, same size
+    ASSERT_NE(f, nullptr);
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+  }
+  EXPECT_EQ(reg.ReadString("v"), "two");
+  reg.WriteString("w", "three");  // a change starts from what the file holds now
+  TRegistry other;
+  ASSERT_TRUE(other.OpenKeyReadOnly("a"));
+  EXPECT_EQ(other.ReadString("v"), "two");
+  EXPECT_EQ(other.ReadString("w"), "three");
+}
+
+// Store and lock files that are no regular files are refused at once instead of blocking or
+// being read without end; a file beyond the size limit is refused unread.
+TEST(RegistryStoreTest, FifosDevicesAndHugeFilesAreRefusedWithoutWaiting) {
+  const std::string user = "/HKEY_CURRENT_USER.reg";
+  const struct {
+    const char* What;
+    std::function<void(const std::string& Dir)> Plant;
+    const char* Error;
+  } cases[] = {
+      {"fifo", [&](const std::string& d) { ASSERT_EQ(mkfifo((d + user).c_str(), 0600), 0); }, "is not a regular file"},
+      {"link to an endless device", [&](const std::string& d) { fs::create_symlink("/dev/zero", d + user); },
+       "is not a regular file"},
+      {"fifo as the lock", [&](const std::string& d) { ASSERT_EQ(mkfifo((d + user + ".lock").c_str(), 0600), 0); },
+       "is not a regular file"},
+      {"65 MiB file",
+       [&](const std::string& d) {
+         test::WriteFileBytes(d + user, "REGEDIT4\n");
+         fs::resize_file(d + user, 65 << 20);  // sparse: no disk space taken
+       },
+       "is larger than the store's limit of 64 MiB"},
+  };
+  for (const auto& c : cases) {
+    test::RegistrySandbox box;
+    fs::create_directories(box.StoreDir());
+    c.Plant(box.StoreDir());
+    TRegistry reg;
+    const std::string error = ErrorOf([&] {
+      reg.OpenKey("k", true);
+      reg.WriteString("v", "1");
+    });
+    EXPECT_NE(error.find(c.Error), std::string::npos) << c.What << ": " << error;
+  }
+}
+
+TEST(RegistryStoreTest, ALockHeldElsewhereIsAwaitedForABoundedTime) {
+  test::RegistrySandbox box;
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("k", true));
+  const std::string lockFile = box.StoreDir() + "/HKEY_CURRENT_USER.reg.lock";
+  const int fd = open(lockFile.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);  // another open file: it conflicts as another process would
+  detail::SetRegistryLockWait(std::chrono::milliseconds(200));
+  const std::string error = ErrorOf([&] { reg.WriteString("v", "1"); });
+  EXPECT_EQ(error, "Registry store " + lockFile + ": is locked by another process; gave up after 200 ms");
+  EXPECT_EQ(reg.ReadString("v"), "");  // readers need no lock
+  close(fd);
+  reg.WriteString("v", "1");
+  detail::SetRegistryLockWait(std::chrono::milliseconds(10000));
+  EXPECT_EQ(reg.ReadString("v"), "1");
+}
+
 // A directory in memory where there is one (/dev/shm), else on disk: the test is about the lock,
 // and two thousand flushes to a disk take minutes on a busy machine.
 class FastDir {
@@ -149,53 +234,72 @@ class FastDir {
   std::string FPath;
 };
 
-TEST(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+// Forks a child that runs Body and exits with its result (2 when it throws).
+pid_t Child(const std::function<int()>& Body) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  int rc = 2;
+  try {
+    rc = Body();
+  } catch (...) {
+  }
+  _exit(rc);
+}
+
+// Four writer processes of 500 values each and two reader processes in one key: every value
+// arrives, and no reader ever meets a store it cannot parse.
+TEST(RegistryStoreTest, FourWritersAndTwoReadersLoseNothing) {
   test::RegistrySandbox box;
   FastDir memory;
   if (!memory.Path().empty()) SetRegistryStoreDirectory(memory.Path());
-  constexpr int kWrites = 1000;
-  pid_t children[2];
-  for (int c = 0; c < 2; ++c) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      int rc = 0;
-      try {
-        TRegistry reg;
-        if (!reg.OpenKey("\\" + box.Base(), true)) _exit(1);
-        for (int i = 0; i < kWrites; ++i) reg.WriteInteger(std::string(1, char('a' + c)) + std::to_string(i), 2 * i + c);
-      } catch (...) {
-        rc = 2;
-      }
-      _exit(rc);
-    }
-    children[c] = pid;
+  constexpr int kWriters = 4, kReaders = 2, kWrites = 500;
+  const std::string key = "\\" + box.Base();
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(key, true));
   }
-  // Meanwhile the file must parse whenever it is read.
-  int reads = 0, running = 2, status[2] = {-1, -1};
-  std::string readError;
-  while (running > 0) {
-    for (int c = 0; c < 2; ++c)
-      if (status[c] == -1 && waitpid(children[c], &status[c], WNOHANG) == children[c]) --running;
-    readError = ErrorOf([&] {
+  std::vector<pid_t> writers, readers;
+  for (int c = 0; c < kWriters; ++c)
+    writers.push_back(Child([&] {
       TRegistry reg;
-      TStringList names;
-      if (reg.OpenKeyReadOnly("\\" + box.Base())) reg.GetValueNames(names);
-    });
-    ASSERT_EQ(readError, "(no error)");
-    ++reads;
-    usleep(10000);
+      if (!reg.OpenKey(key, false)) return 1;
+      for (int i = 0; i < kWrites; ++i) reg.WriteInteger(std::string(1, char('a' + c)) + std::to_string(i), 4 * i + c);
+      return 0;
+    }));
+  // Readers read until the writers are done; each read must parse (else the child fails).
+  const std::string stop = memory.Path().empty() ? box.StoreDir() + "/stop" : memory.Path() + "/stop";
+  for (int r = 0; r < kReaders; ++r)
+    readers.push_back(Child([&] {
+      int reads = 0;
+      while (access(stop.c_str(), F_OK) != 0) {
+        TRegistry reg;
+        TStringList names;
+        if (!reg.OpenKeyReadOnly(key)) return 1;
+        reg.GetValueNames(names);
+        for (Integer i = 0; i < names.Count(); ++i) reg.ReadInteger(names.Strings(i));
+        ++reads;
+      }
+      return reads > 0 ? 0 : 3;
+    }));
+  for (const pid_t pid : writers) {
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << status;
   }
-  for (int c = 0; c < 2; ++c) EXPECT_TRUE(WIFEXITED(status[c]) && WEXITSTATUS(status[c]) == 0) << c;
+  test::WriteFileBytes(stop, "");
+  for (const pid_t pid : readers) {
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader " << status;
+  }
   TRegistry reg;
-  ASSERT_TRUE(reg.OpenKeyReadOnly("\\" + box.Base()));
+  ASSERT_TRUE(reg.OpenKeyReadOnly(key));
   TStringList names;
   reg.GetValueNames(names);
-  EXPECT_EQ(names.Count(), 2 * kWrites);
-  for (int c = 0; c < 2; ++c)
+  EXPECT_EQ(names.Count(), kWriters * kWrites);
+  for (int c = 0; c < kWriters; ++c)
     for (int i = 0; i < kWrites; ++i)
-      ASSERT_EQ(reg.ReadInteger(std::string(1, char('a' + c)) + std::to_string(i)), 2 * i + c) << c << " " << i;
-  EXPECT_GT(reads, 1);
+      ASSERT_EQ(reg.ReadInteger(std::string(1, char('a' + c)) + std::to_string(i)), 4 * i + c) << c << " " << i;
 }
 
 }  // namespace
