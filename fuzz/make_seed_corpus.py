@@ -8,6 +8,8 @@ pick a branch. Run it again after changing the seeds: python3 fuzz/make_seed_cor
 """
 import glob
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -134,6 +136,40 @@ SEEDS = {
         b"\x00\x02\x00\x00\x00\x05\x00\x00\x00\x0c\x00\x01\x00\x03",
     ],
 }
+
+
+def bmp(header, bits, compression, pixels, palette=b"", masks=b"", width=3, height=-2):
+    """A small BMP: the header of the given size (12, 40, 108, 124), then masks, palette, pixels."""
+    if header == 12:
+        info = struct.pack("<IHHHH", 12, width, abs(height), 1, bits)
+    else:
+        info = struct.pack("<IiiHHIIiiII", header, width, height, 1, bits, compression, len(pixels), 2835, 2835,
+                           len(palette) // 4, 0)
+        info = (info + masks if header > 40 else info).ljust(header, b"\0") + (masks if header == 40 else b"")
+    offset = 14 + len(info) + len(palette)
+    return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + info + palette + pixels
+
+
+def png(width, height, colour_type, depth, rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    ihdr = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+GREY4 = b"".join(bytes([v, v, v, 0]) for v in (0, 85, 170, 255))
+SEEDS["images"] = [
+    bmp(40, 24, 0, b"\x00\x00\xff\x00\xff\x00\xff\x00\x00\x00\x00\x00" * 2),
+    bmp(124, 32, 3, b"\x11\x22\x33\x00" * 6, masks=struct.pack("<III", 0xFF0000, 0xFF00, 0xFF)),
+    bmp(40, 16, 3, b"\x1f\xf8\xe0\x07\x00\x00\x00\x00" * 2, masks=struct.pack("<III", 0xF800, 0x07E0, 0x1F)),
+    bmp(40, 8, 1, b"\x02\x01\x00\x03\x02\x03\x00\x00\x00\x00\x00\x02\x01\x00\x00\x01", GREY4, height=2),
+    bmp(40, 4, 2, b"\x03\x12\x00\x00\x00\x03\x30\x20\x00\x01", GREY4, height=2),
+    bmp(12, 8, 0, b"\x00\x01\x02\x00\x03\x02\x01\x00", b"".join(bytes([v, v, v]) for v in range(256))),
+    bmp(108, 1, 0, b"\xa0\x00\x00\x00\x40\x00\x00\x00", GREY4[:8]),
+    png(3, 2, 2, 8, b"\x00" + b"\xff\x00\x00" * 3 + b"\x01" + b"\x00\x10\x20" * 3),
+    png(4, 2, 0, 1, b"\x00\xa0\x00\x50"),
+    png(2, 2, 6, 16, b"\x00" + b"\x12\x34" * 8 + b"\x00" + b"\xff\xff" * 8),
+]
 
 
 def main():

@@ -1,6 +1,7 @@
 // Helpers shared by the test programs.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vyr::test {
 
@@ -23,5 +24,11 @@ class TempDir {
 std::string ReadFileBytes(const std::string& Path);
 // Writes Bytes to Path, replacing it.
 void WriteFileBytes(const std::string& Path, const std::string& Bytes);
+
+#if !defined(_WIN32)
+// Runs a program found on PATH (no shell) and returns its standard output; empty when it cannot
+// be run or fails.
+std::string ProgramOutput(std::vector<std::string> Args);
+#endif
 
 }  // namespace vyr::test

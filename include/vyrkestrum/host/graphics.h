@@ -16,6 +16,12 @@
 #include "vyrkestrum/host/types.h"
 #include "vyrkestrum/host/uitypes.h"
 
+#if defined(_WIN32)
+// The Windows device-context handle, declared as <windows.h> does.
+struct HDC__;
+typedef HDC__* HDC;
+#endif
+
 namespace vyr {
 
 namespace detail {
@@ -194,12 +200,38 @@ class VYR_API TCanvas : public TPersistent {
   // Copies Bitmap pixel for pixel with its top-left corner at (X, Y), without scaling.
   void Draw(Integer X, Integer Y, const TBitmap& Bitmap);
 
-  // The device the canvas draws on; nullptr for a canvas without a surface.
-  detail::CanvasDevice* Device() const { return FDevice; }
+  // Draws into caller memory until DetachPixels: Height rows, BytesPerLine bytes apart, of Width
+  // 32-bit pixels with bytes B, G, R, unused (a QImage of Format_RGB32, a Cairo image surface of
+  // CAIRO_FORMAT_RGB24, a top-down 32-bit DIB). The rules are those of a bitmap canvas, text
+  // included; the unused byte of each pixel is left as it was. The memory must outlive the
+  // attachment. Width or Height 0 draws nothing. Bits null with pixels to draw, a negative side or
+  // BytesPerLine below Width * 4 raise EInvalidGraphic and change nothing.
+  void AttachPixels(void* Bits, Integer Width, Integer Height, Integer BytesPerLine);
+  // Ends an AttachPixels (or a SetHandle): the canvas draws on its own surface again (a bitmap's, the printer's
+  // page; none for a canvas of its own). Does nothing when nothing is attached.
+  void DetachPixels();
+#if defined(_WIN32)
+  // The device context the canvas draws on (its bitmap's memory DC, the printer's, or the one
+  // given to SetHandle), with the canvas's current pen, brush and font selected into it;
+  // nullptr for a canvas without a surface or drawing into attached pixels.
+  HDC Handle();
+  // Draws on Dc, a device context the application owns (a window's in WM_PAINT, a printer's),
+  // until SetHandle(nullptr), DetachPixels, another attachment or the canvas's end: pen, brush
+  // and font are selected into it when drawing or Handle() needs them and stay selected while
+  // they are unchanged; the DC's original objects are selected back when it is released. The
+  // DC must outlive the attachment; Pixels reads it with GetPixel.
+  void SetHandle(HDC Dc);
+#endif
+
+  // The device the canvas draws on: the attached one, else its own surface's; nullptr for a
+  // canvas without a surface.
+  detail::CanvasDevice* Device() const { return FAttached ? FAttached.get() : FDevice; }
+  // Sets the canvas's own surface (bitmaps and the printer do).
   void SetDevice(detail::CanvasDevice* Device) { FDevice = Device; }
 
  private:
   detail::CanvasDevice* FDevice = nullptr;
+  std::unique_ptr<detail::CanvasDevice> FAttached;
   TPen FPen;
   TBrush FBrush;
   TFont FFont;
@@ -214,7 +246,8 @@ class EInvalidGraphic : public Exception {
 
 // A picture of 32-bit pixels with its canvas. A new bitmap is 0 x 0; growing keeps the pixels
 // that still fit and makes the new ones white. Sizes below 0 count as 0; a side above 32767
-// raises EInvalidGraphic "Bitmap too large".
+// raises EInvalidGraphic "Bitmap too large", more than 2^28 pixels (16384 x 16384) EOutOfMemory;
+// both before anything is allocated, leaving the bitmap unchanged.
 class VYR_API TBitmap : public TPersistent {
  public:
   TBitmap();
@@ -228,13 +261,24 @@ class VYR_API TBitmap : public TPersistent {
   TCanvas& Canvas() { return FCanvas; }
   // The pixel at (X, Y) as an RGB TColor; clInvalidPixel outside the bitmap.
   TColor Pixel(Integer X, Integer Y) const;
+  // Row Row's Width() pixels, 4 bytes each: B, G, R, unused (0 in a bitmap). Writes through it
+  // show in the bitmap; the pointer stays valid until the bitmap's size changes (or a load or an
+  // assignment changes it). A row outside 0 .. Height() - 1 raises EInvalidGraphic "Scan line
+  // index out of range".
+  void* ScanLine(Integer Row);
+  const void* ScanLine(Integer Row) const;
 
   // PNG when Name ends in ".png" (any case), else a 24-bit BMP; written through a scratch file,
-  // so a failure leaves an existing file untouched. Failure raises EFCreateError or EWriteError.
+  // so a failure leaves an existing file untouched. Failure raises EFCreateError or EWriteError;
+  // an empty bitmap (a side 0) raises EInvalidGraphic "Cannot save an empty bitmap", writing
+  // nothing (neither format holds an empty picture).
   void SaveToFile(const std::string& Name) const;
-  // Reads an uncompressed BMP of 24 or 32 bits per pixel (bottom-up or top-down). A file that
-  // cannot be opened raises EFOpenError, anything else EInvalidGraphic "Bitmap image is not
-  // valid"; the bitmap is unchanged then.
+  // Reads a BMP (core, 40-byte, V4 and V5 headers; 1/4/8-bit palettes, RLE8, RLE4; 16, 24 and 32
+  // bits with or without bit masks; bottom-up or top-down) or a PNG (any colour type and depth;
+  // transparent parts laid over white), told apart by their signatures. A file that cannot be
+  // opened raises EFOpenError; a picture over the size limits EInvalidGraphic "Bitmap too large"
+  // or EOutOfMemory (checked before the file is read whole); anything else EInvalidGraphic
+  // "Bitmap image is not valid". The bitmap is unchanged after a failure.
   void LoadFromFile(const std::string& Name);
 
   // Copies size and pixels of another TBitmap; other sources go to the base class.

@@ -1,8 +1,10 @@
 // The platform-independent half of canvas, bitmap, screen and printer: pen position, argument
 // checks and the hand-over to the platform's device.
 #include <algorithm>
+#include <cstring>
+#include <string>
 
-#include "host/graphics/graphics_device.h"
+#include "host/graphics/graphics_codecs.h"
 #include "vyrkestrum/host/graphics.h"
 
 namespace vyr {
@@ -15,45 +17,53 @@ TCanvas::~TCanvas() = default;
 void TCanvas::MoveTo(Integer X, Integer Y) { FPenPos = {X, Y}; }
 
 void TCanvas::LineTo(Integer X, Integer Y) {
-  if (FDevice) FDevice->Line(FPenPos.X, FPenPos.Y, X, Y, FPen);
+  if (auto* d = Device()) d->Line(FPenPos.X, FPenPos.Y, X, Y, FPen);
   FPenPos = {X, Y};
 }
 
 void TCanvas::Rectangle(Integer Left, Integer Top, Integer Right, Integer Bottom) {
-  if (FDevice) FDevice->Rectangle(Left, Top, Right, Bottom, FPen, FBrush);
+  if (auto* d = Device()) d->Rectangle(Left, Top, Right, Bottom, FPen, FBrush);
 }
 
 void TCanvas::Ellipse(Integer Left, Integer Top, Integer Right, Integer Bottom) {
-  if (FDevice) FDevice->Ellipse(Left, Top, Right, Bottom, FPen, FBrush);
+  if (auto* d = Device()) d->Ellipse(Left, Top, Right, Bottom, FPen, FBrush);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& Points) {
-  if (FDevice && Points.size() >= 2) FDevice->Polygon(Points, FPen, FBrush);
+  if (auto* d = Device(); d && Points.size() >= 2) d->Polygon(Points, FPen, FBrush);
 }
 
 void TCanvas::TextOut(Integer X, Integer Y, const std::string& Text) {
-  if (!FDevice) return;
-  FDevice->TextOut(X, Y, Text, FFont, FBrush);
-  FPenPos = {X + FDevice->TextExtent(Text, FFont).X, Y};
+  auto* d = Device();
+  if (!d) return;
+  d->TextOut(X, Y, Text, FFont, FBrush);
+  FPenPos = {X + d->TextExtent(Text, FFont).X, Y};
 }
 
-Integer TCanvas::TextWidth(const std::string& Text) { return FDevice ? FDevice->TextExtent(Text, FFont).X : 0; }
-Integer TCanvas::TextHeight(const std::string& Text) { return FDevice ? FDevice->TextExtent(Text, FFont).Y : 0; }
-Byte TCanvas::TextPitchAndFamily() { return FDevice ? FDevice->TextPitchAndFamily(FFont) : 0; }
+Integer TCanvas::TextWidth(const std::string& Text) { return Device() ? Device()->TextExtent(Text, FFont).X : 0; }
+Integer TCanvas::TextHeight(const std::string& Text) { return Device() ? Device()->TextExtent(Text, FFont).Y : 0; }
+Byte TCanvas::TextPitchAndFamily() { return Device() ? Device()->TextPitchAndFamily(FFont) : 0; }
 
-TColor TCanvas::Pixels(Integer X, Integer Y) { return FDevice ? FDevice->GetPixel(X, Y) : clInvalidPixel; }
+TColor TCanvas::Pixels(Integer X, Integer Y) { return Device() ? Device()->GetPixel(X, Y) : clInvalidPixel; }
 void TCanvas::SetPixel(Integer X, Integer Y, TColor Color) {
-  if (FDevice) FDevice->SetPixel(X, Y, Color);
+  if (auto* d = Device()) d->SetPixel(X, Y, Color);
 }
 void TCanvas::Draw(Integer X, Integer Y, const TBitmap& Bitmap) {
-  if (FDevice) FDevice->Draw(X, Y, Bitmap.Image());
+  if (auto* d = Device()) d->Draw(X, Y, Bitmap.Image());
 }
+
+void TCanvas::AttachPixels(void* Bits, Integer Width, Integer Height, Integer BytesPerLine) {
+  if (Width < 0 || Height < 0) throw EInvalidGraphic("Pixel surface size out of range");
+  if (BytesPerLine < 0 || Int64(BytesPerLine) < Int64(Width) * 4)
+    throw EInvalidGraphic("Pixel surface lines are shorter than its width");
+  if (!Bits && Width > 0 && Height > 0) throw EInvalidGraphic("Pixel surface has no memory");
+  if (Width == 0 || Height == 0) Width = Height = 0;
+  FAttached = detail::NewPixelsDevice(static_cast<Byte*>(Bits), Width, Height, BytesPerLine);
+}
+
+void TCanvas::DetachPixels() { FAttached.reset(); }
 
 // ---- TBitmap ----
-
-namespace {
-constexpr Integer kMaxSide = 32767;
-}
 
 TBitmap::TBitmap() : FImage(detail::NewBitmapImage()) { FCanvas.SetDevice(&FImage->Device()); }
 TBitmap::~TBitmap() = default;
@@ -66,8 +76,9 @@ void TBitmap::SetHeight(Integer Value) { SetSize(Width(), Value); }
 void TBitmap::SetSize(Integer W, Integer H) {
   W = std::max(W, 0);
   H = std::max(H, 0);
-  if (W > kMaxSide || H > kMaxSide) throw EInvalidGraphic("Bitmap too large");
-  if (W != Width() || H != Height()) FImage->Resize(W, H);
+  if (W == Width() && H == Height()) return;
+  detail::CheckBitmapSize(W, H);
+  FImage->Resize(W, H);
 }
 
 TColor TBitmap::Pixel(Integer X, Integer Y) const {
@@ -75,16 +86,31 @@ TColor TBitmap::Pixel(Integer X, Integer Y) const {
   return FImage->Pixel(X, Y);
 }
 
+void* TBitmap::ScanLine(Integer Row) {
+  if (Row < 0 || Row >= Height() || Width() == 0) throw EInvalidGraphic("Scan line index out of range");
+  return FImage->ScanLine(Row);
+}
+const void* TBitmap::ScanLine(Integer Row) const { return const_cast<TBitmap*>(this)->ScanLine(Row); }
+
 void TBitmap::Assign(const TPersistent* Source) {
   if (auto* B = dynamic_cast<const TBitmap*>(Source)) {
     if (B == this) return;
     SetSize(B->Width(), B->Height());
     for (Integer y = 0; y < Height(); ++y)
-      for (Integer x = 0; x < Width(); ++x) FImage->SetPixelRGB(x, y, B->FImage->Pixel(x, y));
+      std::memcpy(FImage->ScanLine(y), B->FImage->ScanLine(y), size_t(Width()) * 4);
     return;
   }
   TPersistent::Assign(Source);
 }
+
+namespace detail {
+
+void CheckBitmapSize(Integer Width, Integer Height, Int64 MaxPixels) {
+  if (Width > kMaxBitmapSide || Height > kMaxBitmapSide) throw EInvalidGraphic("Bitmap too large");
+  if (Int64(Width) * Height > MaxPixels) throw EOutOfMemory("Out of memory: bitmap of " + std::to_string(Width) + " x " + std::to_string(Height) + " pixels");
+}
+
+}  // namespace detail
 
 // ---- Screen ----
 

@@ -28,6 +28,11 @@ class CanvasDevice {
   virtual void SetPixel(Integer X, Integer Y, TColor Color) = 0;
   // Copies Source's pixels to (X, Y), unscaled.
   virtual void Draw(Integer X, Integer Y, const BitmapImage& Source) = 0;
+#if defined(_WIN32)
+  // The DC drawn on, with the objects for Pen, Brush and Font selected; nullptr where the
+  // device has no DC an application could draw on.
+  virtual HDC Handle(const TPen&, const TBrush&, const TFont&) { return nullptr; }
+#endif
 };
 
 // A bitmap's pixels and the device drawing on them.
@@ -41,12 +46,19 @@ class BitmapImage {
   // RGB (0x00BBGGRR) of a pixel inside the bitmap.
   virtual TColor Pixel(Integer X, Integer Y) const = 0;
   virtual void SetPixelRGB(Integer X, Integer Y, TColor RGB) = 0;
+  // The first byte of row Row (inside the bitmap): Width() pixels of bytes B, G, R, unused.
+  virtual Byte* ScanLine(Integer Row) = 0;
   virtual CanvasDevice& Device() = 0;
 };
 std::unique_ptr<BitmapImage> NewBitmapImage();
 
-// The encoded PNG file of Image (8-bit RGB).
-std::vector<Byte> EncodePng(const BitmapImage& Image);
+#if defined(_WIN32)
+// A device drawing on Dc, a device context the application owns.
+std::unique_ptr<CanvasDevice> NewHandleDevice(HDC Dc);
+#endif
+
+// A device drawing into caller memory with the bitmap canvas's rules; the arguments are checked.
+std::unique_ptr<CanvasDevice> NewPixelsDevice(Byte* Bits, Integer Width, Integer Height, Integer BytesPerLine);
 
 // Writes a whole file through a scratch file renamed over Name; raises EFCreateError/EWriteError.
 void WriteWholeFile(const std::string& Name, const std::vector<Byte>& Data);

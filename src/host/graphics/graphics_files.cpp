@@ -1,11 +1,11 @@
-// Bitmap files: BMP written and read here for both platforms, PNG encoded by the platform
-// (EncodePng), every file written whole through a scratch file.
+// Bitmap files: saving through a scratch file, loading BMP or PNG by the file's signature. A
+// load decodes into a new image and swaps it in only when the whole file was read.
 #include <algorithm>
 #include <cstring>
 
-#include "host/graphics/graphics_device.h"
 #include "host/files/native_file.h"
 #include "host/files/safe_save.h"
+#include "host/graphics/graphics_codecs.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/graphics.h"
 
@@ -16,105 +16,98 @@ void WriteWholeFile(const std::string& Name, const std::vector<Byte>& Data) {
   SaveWholeFile(Name, std::string_view(reinterpret_cast<const char*>(Data.data()), Data.size()));
 }
 
+bool LooksLikePng(const Byte* Data, size_t Size) {
+  return Size >= 24 && std::memcmp(Data, "\x89PNG\r\n\x1A\n", 8) == 0;
+}
+
+void LayOverWhite(BitmapImage& Image) {
+  for (Integer y = 0; y < Image.Height(); ++y) {
+    Byte* p = Image.ScanLine(y);
+    for (Integer x = 0; x < Image.Width(); ++x, p += 4) {
+      const unsigned a = p[3];
+      if (a != 255)
+        for (int c = 0; c < 3; ++c) p[c] = Byte((p[c] * a + 255 * (255 - a) + 127) / 255);
+      p[3] = 0;
+    }
+  }
+}
+
 }  // namespace detail
 
 namespace {
 
-void Put16(std::vector<Byte>& b, unsigned v) {
-  b.push_back(Byte(v));
-  b.push_back(Byte(v >> 8));
-}
-void Put32(std::vector<Byte>& b, std::uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
-std::uint32_t Get32(const std::vector<Byte>& b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
-}
-unsigned Get16(const std::vector<Byte>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
-
-// A 24-bit bottom-up BMP.
-std::vector<Byte> EncodeBmp(const detail::BitmapImage& img) {
-  const std::uint32_t w = img.Width(), h = img.Height();
-  const std::uint32_t stride = (w * 3 + 3) & ~3u;
-  std::vector<Byte> b;
-  b.reserve(54 + size_t(stride) * h);
-  b.push_back('B');
-  b.push_back('M');
-  Put32(b, 54 + stride * h);
-  Put32(b, 0);
-  Put32(b, 54);
-  Put32(b, 40);
-  Put32(b, w);
-  Put32(b, h);
-  Put16(b, 1);
-  Put16(b, 24);
-  Put32(b, 0);
-  Put32(b, stride * h);
-  Put32(b, 3780);  // 96 dpi in pixels per metre
-  Put32(b, 3780);
-  Put32(b, 0);
-  Put32(b, 0);
-  for (std::uint32_t y = h; y-- > 0;) {
-    for (std::uint32_t x = 0; x < w; ++x) {
-      const TColor c = img.Pixel(x, y);
-      b.push_back(Byte(c >> 16));
-      b.push_back(Byte(c >> 8));
-      b.push_back(Byte(c));
+// The size a file's header declares, checked against the bitmap limits before the rest of the
+// file is read (a huge picture fails at once, not after reading a gigabyte).
+void CheckDeclaredSize(const Byte* Head, size_t Size) {
+  auto le = [&](size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | Head[at + i];
+    return v;
+  };
+  Int64 w = 0, h = 0;
+  if (detail::LooksLikePng(Head, Size)) {
+    for (int i = 0; i < 4; ++i) w = w << 8 | Head[16 + i], h = h << 8 | Head[20 + i];
+  } else if (detail::LooksLikeBmp(Head, Size)) {
+    if (le(14, 4) == 12) {
+      w = le(18, 2);
+      h = le(20, 2);
+    } else {
+      w = static_cast<std::int32_t>(le(18, 4));
+      h = static_cast<std::int32_t>(le(22, 4));
     }
-    for (std::uint32_t p = w * 3; p < stride; ++p) b.push_back(0);
+    h = h < 0 ? -h : h;
+  } else {
+    detail::BadImage();
   }
-  return b;
+  if (w <= 0 || h <= 0) detail::BadImage();
+  detail::CheckBitmapSize(static_cast<Integer>(std::min<Int64>(w, Int64(1) << 30)),
+                          static_cast<Integer>(std::min<Int64>(h, Int64(1) << 30)));
 }
 
-std::vector<Byte> ReadWholeFile(const std::string& Name) {
+std::vector<Byte> ReadImageFile(const std::string& Name) {
   detail::FileError error;
   std::unique_ptr<detail::NativeFile> f(
       detail::NativeFile::Open(Name, detail::faRead, detail::fsDenyWrite, detail::fdOpenExisting, error));
   if (!f) throw EFOpenError("Cannot open file \"" + Name + "\". " + error.SystemMessage);
   const Int64 size = f->Size(error);
-  if (size < 0 || size > (Int64(1) << 31)) throw EInvalidGraphic("Bitmap image is not valid");
-  std::vector<Byte> data(static_cast<size_t>(size));
-  Int64 done = 0;
-  while (done < size) {
-    const Int64 n = f->ReadAt(data.data() + done, size - done, done, error);
-    if (n <= 0) throw EInvalidGraphic("Bitmap image is not valid");
-    done += n;
+  // The largest picture as a 32-bit BMP, with room for headers and a palette.
+  if (size < 0 || size > detail::kMaxBitmapPixels * 4 + 65536) detail::BadImage();
+  std::vector<Byte> data;
+  auto readTo = [&](Int64 end) {
+    for (Int64 done = static_cast<Int64>(data.size()); done < end;) {
+      data.resize(static_cast<size_t>(end));
+      const Int64 n = f->ReadAt(data.data() + done, end - done, done, error);
+      if (n <= 0) detail::BadImage();
+      done += n;
+    }
+  };
+  readTo(std::min<Int64>(size, 26));
+  CheckDeclaredSize(data.data(), data.size());
+  try {
+    data.reserve(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
   }
+  readTo(size);
   return data;
 }
 
 }  // namespace
 
 void TBitmap::SaveToFile(const std::string& Name) const {
+  // Neither format holds an empty picture (the tools refuse a BMP of 0 x 0, a PNG has a pixel).
+  if (Width() == 0 || Height() == 0) throw EInvalidGraphic("Cannot save an empty bitmap");
   const bool png = Name.size() >= 4 && AnsiLowerCase(Name.substr(Name.size() - 4)) == ".png";
-  detail::WriteWholeFile(Name, png ? detail::EncodePng(*FImage) : EncodeBmp(*FImage));
+  detail::WriteWholeFile(Name, png ? detail::EncodePng(*FImage) : detail::EncodeBmp(*FImage));
 }
 
 void TBitmap::LoadFromFile(const std::string& Name) {
-  const std::vector<Byte> b = ReadWholeFile(Name);
-  auto bad = [] { throw EInvalidGraphic("Bitmap image is not valid"); };
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') bad();
-  const std::uint32_t offset = Get32(b, 10), header = Get32(b, 14);
-  const std::int32_t w = static_cast<std::int32_t>(Get32(b, 18)), hRaw = static_cast<std::int32_t>(Get32(b, 22));
-  const unsigned planes = Get16(b, 26), bits = Get16(b, 28);
-  const std::uint32_t compression = Get32(b, 30);
-  if (header < 40 || planes != 1 || (bits != 24 && bits != 32) || compression != 0) bad();
-  if (w < 0 || w > 32767 || hRaw == INT32_MIN || std::abs(hRaw) > 32767) bad();
-  const bool topDown = hRaw < 0;
-  const std::int32_t h = std::abs(hRaw);
-  const std::uint64_t stride = (std::uint64_t(w) * (bits / 8) + 3) & ~std::uint64_t(3);
-  if (offset > b.size() || (b.size() - offset) < stride * h) bad();
-  TBitmap loaded;
-  loaded.SetSize(w, h);
-  for (std::int32_t y = 0; y < h; ++y) {
-    const Byte* row = b.data() + offset + stride * (topDown ? y : h - 1 - y);
-    for (std::int32_t x = 0; x < w; ++x) {
-      const Byte* p = row + x * (bits / 8);
-      loaded.FImage->SetPixelRGB(x, y, TColor(p[2]) | (TColor(p[1]) << 8) | (TColor(p[0]) << 16));
-    }
-  }
-  Assign(&loaded);
+  const std::vector<Byte> b = ReadImageFile(Name);
+  std::unique_ptr<detail::BitmapImage> loaded = detail::NewBitmapImage();
+  if (detail::LooksLikePng(b.data(), b.size())) detail::DecodePng(b.data(), b.size(), *loaded);
+  else detail::DecodeBmp(b.data(), b.size(), *loaded);
+  FImage.swap(loaded);
+  FCanvas.SetDevice(&FImage->Device());
 }
 
 }  // namespace vyr

@@ -1,33 +1,15 @@
-// The Windows canvas: GDI on a device context (a bitmap's memory DC or the printer's DC), and
-// the bitmap as a 32-bit top-down DIB section selected into its own memory DC.
+// The Windows canvas: GDI on a device context (a bitmap's memory DC, the printer's DC or one the
+// application gives), and the bitmap as a 32-bit top-down DIB section in its own memory DC.
 #include <windows.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "host/graphics/graphics_device.h"
+#include "host/graphics/graphics_gdi_win32.h"
 
 namespace vyr::detail {
 namespace {
-
-// Selects a GDI object into a DC for one call and deletes it afterwards when owned.
-class Selected {
- public:
-  Selected(HDC Dc, HGDIOBJ Obj, bool Owned) : FDc(Dc), FObj(Obj), FOwned(Owned), FOld(SelectObject(Dc, Obj)) {}
-  ~Selected() {
-    SelectObject(FDc, FOld);
-    if (FOwned) DeleteObject(FObj);
-  }
-  Selected(const Selected&) = delete;
-  Selected& operator=(const Selected&) = delete;
-
- private:
-  HDC FDc;
-  HGDIOBJ FObj;
-  bool FOwned;
-  HGDIOBJ FOld;
-};
 
 // GDI takes coordinates up to 2^27 in magnitude; shapes reaching further are cut at that box
 // first (lines and polygons exactly, box edges of rectangles and ellipses clamped), so that what
@@ -97,99 +79,6 @@ std::vector<POINT> ClipPolygon(const std::vector<TPoint>& In) {
   return result;
 }
 
-Selected SelectPen(HDC Dc, const TPen& Pen) {
-  if (Pen.Style() == psClear) return Selected(Dc, GetStockObject(NULL_PEN), false);
-  static constexpr int kStyles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME};
-  return Selected(Dc, CreatePen(kStyles[Pen.Style()], std::max(Pen.Width(), 1), ColorToRGB(Pen.Color())), true);
-}
-
-Selected SelectBrush(HDC Dc, const TBrush& Brush) {
-  if (Brush.Style() == bsClear) return Selected(Dc, GetStockObject(NULL_BRUSH), false);
-  return Selected(Dc, CreateSolidBrush(ColorToRGB(Brush.Color())), true);
-}
-
-Selected SelectFont(HDC Dc, const TFont& Font) {
-  const TFontStyles s = Font.Style();
-  HFONT f = CreateFontA(Font.Height(), 0, 0, 0, s.Contains(fsBold) ? FW_BOLD : FW_NORMAL, s.Contains(fsItalic),
-                        s.Contains(fsUnderline), s.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Font.Name().c_str());
-  return Selected(Dc, f, true);
-}
-
-class GdiDevice final : public CanvasDevice {
- public:
-  GdiDevice() = default;
-  void Attach(HDC Dc, const BitmapImage* Bounds) {
-    FDc = Dc;
-    FBounds = Bounds;
-  }
-
-  void Line(Integer X0, Integer Y0, Integer X1, Integer Y1, const TPen& Pen) override {
-    Selected pen = SelectPen(FDc, Pen);
-    if (Inside(X0, Y0) && Inside(X1, Y1)) {
-      MoveToEx(FDc, X0, Y0, nullptr);
-      ::LineTo(FDc, X1, Y1);
-      return;
-    }
-    double x0 = X0, y0 = Y0, x1 = X1, y1 = Y1;
-    if (!ClipSegment(x0, y0, x1, y1)) return;
-    MoveToEx(FDc, static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), nullptr);
-    ::LineTo(FDc, static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
-  }
-  void Rectangle(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
-    Selected pen = SelectPen(FDc, Pen);
-    Selected brush = SelectBrush(FDc, Brush);
-    ::Rectangle(FDc, Clamp(L), Clamp(T), Clamp(R), Clamp(B));
-  }
-  void Ellipse(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
-    Selected pen = SelectPen(FDc, Pen);
-    Selected brush = SelectBrush(FDc, Brush);
-    ::Ellipse(FDc, Clamp(L), Clamp(T), Clamp(R), Clamp(B));
-  }
-  void Polygon(const std::vector<TPoint>& Points, const TPen& Pen, const TBrush& Brush) override {
-    std::vector<POINT> pts = ClipPolygon(Points);
-    if (pts.size() < 2) return;
-    Selected pen = SelectPen(FDc, Pen);
-    Selected brush = SelectBrush(FDc, Brush);
-    SetPolyFillMode(FDc, ALTERNATE);
-    ::Polygon(FDc, pts.data(), static_cast<int>(pts.size()));
-  }
-  void TextOut(Integer X, Integer Y, const std::string& Text, const TFont& Font, const TBrush& Brush) override {
-    Selected font = SelectFont(FDc, Font);
-    SetTextColor(FDc, ColorToRGB(Font.Color()));
-    SetBkMode(FDc, Brush.Style() == bsClear ? TRANSPARENT : OPAQUE);
-    SetBkColor(FDc, ColorToRGB(Brush.Color()));
-    SetTextAlign(FDc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    ::TextOutA(FDc, X, Y, Text.data(), static_cast<int>(Text.size()));
-  }
-  TPoint TextExtent(const std::string& Text, const TFont& Font) override {
-    Selected font = SelectFont(FDc, Font);
-    SIZE size{0, 0};
-    GetTextExtentPoint32A(FDc, Text.data(), static_cast<int>(Text.size()), &size);
-    if (Text.empty()) {
-      TEXTMETRICA tm{};
-      if (GetTextMetricsA(FDc, &tm)) size.cy = tm.tmHeight;
-    }
-    return {size.cx, size.cy};
-  }
-  Byte TextPitchAndFamily(const TFont& Font) override {
-    Selected font = SelectFont(FDc, Font);
-    TEXTMETRICA tm{};
-    return GetTextMetricsA(FDc, &tm) ? tm.tmPitchAndFamily : 0;
-  }
-  TColor GetPixel(Integer X, Integer Y) override {
-    if (FBounds) return X < 0 || Y < 0 || X >= FBounds->Width() || Y >= FBounds->Height() ? clInvalidPixel : FBounds->Pixel(X, Y);
-    const COLORREF c = ::GetPixel(FDc, X, Y);
-    return c == CLR_INVALID ? clInvalidPixel : c;
-  }
-  void SetPixel(Integer X, Integer Y, TColor Color) override { SetPixelV(FDc, X, Y, ColorToRGB(Color)); }
-  void Draw(Integer X, Integer Y, const BitmapImage& Source) override;
-
- private:
-  HDC FDc = nullptr;
-  const BitmapImage* FBounds = nullptr;
-};
-
 BITMAPINFO TopDownInfo(Integer W, Integer H) {
   BITMAPINFO bmi{};
   bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -203,11 +92,11 @@ BITMAPINFO TopDownInfo(Integer W, Integer H) {
 
 class DibImage final : public BitmapImage {
  public:
-  DibImage() : FDc(CreateCompatibleDC(nullptr)) {
+  DibImage() : FDc(CreateCompatibleDC(nullptr)), FDevice(FDc, this) {
     if (!FDc) throw EOutOfMemory("Out of system resources");
-    FDevice.Attach(FDc, this);
   }
   ~DibImage() override {
+    FDevice.Release();
     if (FOld) SelectObject(FDc, FOld);
     if (FBitmap) DeleteObject(FBitmap);
     DeleteDC(FDc);
@@ -247,6 +136,10 @@ class DibImage final : public BitmapImage {
     GdiFlush();
     FBits[static_cast<size_t>(Y) * FW + X] = ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
   }
+  Byte* ScanLine(Integer Row) override {
+    GdiFlush();  // GDI may still be drawing into the section
+    return reinterpret_cast<Byte*>(FBits + static_cast<size_t>(Row) * FW);
+  }
   CanvasDevice& Device() override { return FDevice; }
   const std::uint32_t* Bits() const { return FBits; }
 
@@ -259,14 +152,6 @@ class DibImage final : public BitmapImage {
   GdiDevice FDevice;
 };
 
-void GdiDevice::Draw(Integer X, Integer Y, const BitmapImage& Source) {
-  const auto& dib = static_cast<const DibImage&>(Source);
-  if (!dib.Bits()) return;
-  GdiFlush();
-  BITMAPINFO bmi = TopDownInfo(dib.Width(), dib.Height());
-  StretchDIBits(FDc, X, Y, dib.Width(), dib.Height(), 0, 0, dib.Width(), dib.Height(), dib.Bits(), &bmi,
-                DIB_RGB_COLORS, SRCCOPY);
-}
 
 int CALLBACK AddFamily(const LOGFONTA* Font, const TEXTMETRICA*, DWORD, LPARAM Names) {
   if (Font->lfFaceName[0] != '@') reinterpret_cast<std::vector<std::string>*>(Names)->emplace_back(Font->lfFaceName);
@@ -275,13 +160,153 @@ int CALLBACK AddFamily(const LOGFONTA* Font, const TEXTMETRICA*, DWORD, LPARAM N
 
 }  // namespace
 
+// ---- GdiDevice ----
+
+template <class Key, class Make>
+void GdiDevice::Use(Selection<Key>& S, const Key& K, Make MakeObject) {
+  if (S.object && S.key == K) return;
+  auto [object, owned] = MakeObject();
+  if (!object) throw EOutOfMemory("Out of system resources");
+  const HGDIOBJ old = SelectObject(FDc, object);
+  if (!S.original) S.original = old;
+  if (S.owned) DeleteObject(S.object);
+  S.key = K;
+  S.object = object;
+  S.owned = owned;
+}
+
+template <class Key>
+void GdiDevice::Unselect(Selection<Key>& S) {
+  if (S.original) SelectObject(FDc, S.original);
+  if (S.owned) DeleteObject(S.object);
+  S = {};
+}
+
+void GdiDevice::Release() {
+  Unselect(FPen);
+  Unselect(FBrush);
+  Unselect(FFont);
+}
+
+void GdiDevice::UsePen(const TPen& Pen) {
+  const std::tuple<int, Integer, TColor> key{Pen.Style(), std::max(Pen.Width(), 1), ColorToRGB(Pen.Color())};
+  Use(FPen, key, [&]() -> std::pair<HGDIOBJ, bool> {
+    if (Pen.Style() == psClear) return {GetStockObject(NULL_PEN), false};
+    static constexpr int kStyles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME};
+    return {CreatePen(kStyles[Pen.Style()], std::get<1>(key), std::get<2>(key)), true};
+  });
+}
+
+void GdiDevice::UseBrush(const TBrush& Brush) {
+  const std::tuple<int, TColor> key{Brush.Style(), ColorToRGB(Brush.Color())};
+  Use(FBrush, key, [&]() -> std::pair<HGDIOBJ, bool> {
+    if (Brush.Style() == bsClear) return {GetStockObject(NULL_BRUSH), false};
+    return {CreateSolidBrush(std::get<1>(key)), true};
+  });
+}
+
+void GdiDevice::UseFont(const TFont& Font) {
+  const TFontStyles s = Font.Style();
+  const int styles = s.Contains(fsBold) | s.Contains(fsItalic) << 1 | s.Contains(fsUnderline) << 2 | s.Contains(fsStrikeOut) << 3;
+  Use(FFont, std::tuple<std::string, Integer, int>{Font.Name(), Font.Height(), styles}, [&]() -> std::pair<HGDIOBJ, bool> {
+    return {CreateFontA(Font.Height(), 0, 0, 0, s.Contains(fsBold) ? FW_BOLD : FW_NORMAL, s.Contains(fsItalic),
+                        s.Contains(fsUnderline), s.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Font.Name().c_str()),
+            true};
+  });
+}
+
+void GdiDevice::Line(Integer X0, Integer Y0, Integer X1, Integer Y1, const TPen& Pen) {
+  UsePen(Pen);
+  if (Inside(X0, Y0) && Inside(X1, Y1)) {
+    MoveToEx(FDc, X0, Y0, nullptr);
+    ::LineTo(FDc, X1, Y1);
+    return;
+  }
+  double x0 = X0, y0 = Y0, x1 = X1, y1 = Y1;
+  if (!ClipSegment(x0, y0, x1, y1)) return;
+  MoveToEx(FDc, static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), nullptr);
+  ::LineTo(FDc, static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+}
+
+void GdiDevice::Rectangle(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) {
+  UsePen(Pen);
+  UseBrush(Brush);
+  ::Rectangle(FDc, Clamp(L), Clamp(T), Clamp(R), Clamp(B));
+}
+
+void GdiDevice::Ellipse(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) {
+  UsePen(Pen);
+  UseBrush(Brush);
+  ::Ellipse(FDc, Clamp(L), Clamp(T), Clamp(R), Clamp(B));
+}
+
+void GdiDevice::Polygon(const std::vector<TPoint>& Points, const TPen& Pen, const TBrush& Brush) {
+  std::vector<POINT> pts = ClipPolygon(Points);
+  if (pts.size() < 2) return;
+  UsePen(Pen);
+  UseBrush(Brush);
+  SetPolyFillMode(FDc, ALTERNATE);
+  ::Polygon(FDc, pts.data(), static_cast<int>(pts.size()));
+}
+
+void GdiDevice::TextOut(Integer X, Integer Y, const std::string& Text, const TFont& Font, const TBrush& Brush) {
+  UseFont(Font);
+  SetTextColor(FDc, ColorToRGB(Font.Color()));
+  SetBkMode(FDc, Brush.Style() == bsClear ? TRANSPARENT : OPAQUE);
+  SetBkColor(FDc, ColorToRGB(Brush.Color()));
+  SetTextAlign(FDc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  ::TextOutA(FDc, X, Y, Text.data(), static_cast<int>(Text.size()));
+}
+
+TPoint GdiDevice::TextExtent(const std::string& Text, const TFont& Font) {
+  UseFont(Font);
+  SIZE size{0, 0};
+  GetTextExtentPoint32A(FDc, Text.data(), static_cast<int>(Text.size()), &size);
+  if (Text.empty()) {
+    TEXTMETRICA tm{};
+    if (GetTextMetricsA(FDc, &tm)) size.cy = tm.tmHeight;
+  }
+  return {size.cx, size.cy};
+}
+
+Byte GdiDevice::TextPitchAndFamily(const TFont& Font) {
+  UseFont(Font);
+  TEXTMETRICA tm{};
+  return GetTextMetricsA(FDc, &tm) ? tm.tmPitchAndFamily : 0;
+}
+
+TColor GdiDevice::GetPixel(Integer X, Integer Y) {
+  if (FBounds) return X < 0 || Y < 0 || X >= FBounds->Width() || Y >= FBounds->Height() ? clInvalidPixel : FBounds->Pixel(X, Y);
+  const COLORREF c = ::GetPixel(FDc, X, Y);
+  return c == CLR_INVALID ? clInvalidPixel : c;
+}
+
+void GdiDevice::SetPixel(Integer X, Integer Y, TColor Color) { SetPixelV(FDc, X, Y, ColorToRGB(Color)); }
+
+void GdiDevice::Draw(Integer X, Integer Y, const BitmapImage& Source) {
+  const std::uint32_t* bits = DibBits(Source);
+  if (!bits) return;
+  GdiFlush();
+  BITMAPINFO bmi = TopDownInfo(Source.Width(), Source.Height());
+  StretchDIBits(FDc, X, Y, Source.Width(), Source.Height(), 0, 0, Source.Width(), Source.Height(), bits, &bmi,
+                DIB_RGB_COLORS, SRCCOPY);
+}
+
+HDC GdiDevice::Handle(const TPen& Pen, const TBrush& Brush, const TFont& Font) {
+  UsePen(Pen);
+  UseBrush(Brush);
+  UseFont(Font);
+  return FDc;
+}
+
+// ---- Factories ----
+
 std::unique_ptr<BitmapImage> NewBitmapImage() { return std::make_unique<DibImage>(); }
 
-std::unique_ptr<CanvasDevice> NewGdiDevice(HDC Dc) {
-  auto d = std::make_unique<GdiDevice>();
-  d->Attach(Dc, nullptr);
-  return d;
-}
+const std::uint32_t* DibBits(const BitmapImage& Image) { return static_cast<const DibImage&>(Image).Bits(); }
+
+std::unique_ptr<CanvasDevice> NewHandleDevice(HDC Dc) { return std::make_unique<GdiDevice>(Dc, nullptr); }
 
 std::vector<std::string> InstalledFontNames() {
   std::vector<std::string> names;

@@ -1,9 +1,13 @@
-// PNG encoding without a compression library: the image data goes into stored (uncompressed)
-// deflate blocks, which every PNG reader accepts. The files are larger than compressed ones,
-// but the pixels are the same.
+// PNG on Windows. Encoding without a compression library: the image data goes into stored
+// (uncompressed) deflate blocks, which every PNG reader accepts; the files are larger than
+// compressed ones, but the pixels are the same. Decoding through the system's imaging component
+// (WIC), converted to B, G, R, A and laid over white.
+#include <windows.h>
+#include <wincodec.h>
+
 #include <array>
 
-#include "host/graphics/graphics_device.h"
+#include "host/graphics/graphics_codecs.h"
 
 namespace vyr::detail {
 namespace {
@@ -35,17 +39,64 @@ void Chunk(std::vector<Byte>& Out, const char* Type, const std::vector<Byte>& Da
   PutBE32(Out, Crc32(Out.data() + start, Out.size() - start));
 }
 
+// Releases a COM interface at the end of its scope.
+template <class T>
+struct ComPtr {
+  T* p = nullptr;
+  ~ComPtr() {
+    if (p) p->Release();
+  }
+  T** operator&() { return &p; }
+  T* operator->() const { return p; }
+};
+
+// COM for the calling thread while decoding; a thread that already has it keeps its own.
+struct ComScope {
+  HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  ~ComScope() {
+    if (SUCCEEDED(hr)) CoUninitialize();
+  }
+};
+
 }  // namespace
 
+void DecodePng(const Byte* Data, size_t Size, BitmapImage& Into, Int64 MaxPixels) {
+  if (Size > 0xFFFFFFFFu) BadImage();
+  ComScope com;
+  ComPtr<IWICImagingFactory> factory;
+  ComPtr<IWICStream> stream;
+  ComPtr<IWICBitmapDecoder> decoder;
+  ComPtr<IWICBitmapFrameDecode> frame;
+  ComPtr<IWICFormatConverter> converter;
+  UINT w = 0, h = 0;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                              reinterpret_cast<void**>(&factory))))
+    throw EInvalidGraphic("PNG images cannot be read: the imaging component is missing");
+  if (FAILED(factory->CreateStream(&stream)) ||
+      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(Data), static_cast<DWORD>(Size))) ||
+      FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
+      FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0)
+    BadImage();
+  if (w > UINT(kMaxBitmapSide) || h > UINT(kMaxBitmapSide)) throw EInvalidGraphic("Bitmap too large");
+  CheckBitmapSize(static_cast<Integer>(w), static_cast<Integer>(h), MaxPixels);
+  if (FAILED(factory->CreateFormatConverter(&converter)) ||
+      FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                   WICBitmapPaletteTypeCustom)))
+    BadImage();
+  Into.Resize(static_cast<Integer>(w), static_cast<Integer>(h));
+  // The bitmap's rows lie one after the other, Width() pixels each.
+  if (FAILED(converter->CopyPixels(nullptr, w * 4, w * 4 * h, Into.ScanLine(0)))) BadImage();
+  LayOverWhite(Into);
+}
+
 std::vector<Byte> EncodePng(const BitmapImage& Image) {
-  const bool empty = Image.Width() == 0 || Image.Height() == 0;
-  const std::uint32_t w = empty ? 1 : Image.Width(), h = empty ? 1 : Image.Height();
+  const std::uint32_t w = Image.Width(), h = Image.Height();
   std::vector<Byte> raw;
   raw.reserve((size_t(w) * 3 + 1) * h);
   for (std::uint32_t y = 0; y < h; ++y) {
     raw.push_back(0);  // filter: none
     for (std::uint32_t x = 0; x < w; ++x) {
-      const TColor c = empty ? clWhite : Image.Pixel(x, y);
+      const TColor c = Image.Pixel(x, y);
       raw.push_back(Byte(c));
       raw.push_back(Byte(c >> 8));
       raw.push_back(Byte(c >> 16));

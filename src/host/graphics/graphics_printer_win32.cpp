@@ -2,12 +2,9 @@
 #include <windows.h>
 #include <winspool.h>
 
-#include "host/graphics/graphics_device.h"
+#include "host/graphics/graphics_gdi_win32.h"
 
 namespace vyr::detail {
-
-std::unique_ptr<CanvasDevice> NewGdiDevice(HDC Dc);
-
 namespace {
 
 // The default printer's name; empty when there is none.
@@ -39,10 +36,11 @@ class SpoolerJob final : public PrinterJob {
     }
     FDc = dc;
     FPage = 1;
-    FDevice = NewGdiDevice(dc);
+    FDevice = std::make_unique<GdiDevice>(dc, nullptr);
     return FDevice.get();
   }
   CanvasDevice* NewPage() override {
+    FDevice->Release();  // a new page starts with the DC's own objects
     EndPage(FDc);
     StartPage(FDc);
     ++FPage;
@@ -65,10 +63,10 @@ class SpoolerJob final : public PrinterJob {
 
  private:
   void Release() {
+    FDevice.reset();  // selects the DC's objects back while it still exists
     DeleteDC(FDc);
     FDc = nullptr;
     FPage = 0;
-    FDevice.reset();
   }
   // A device capability of the printing DC, or of the default printer when not printing.
   Integer Caps(int Index, Integer Fallback) const {
@@ -83,7 +81,7 @@ class SpoolerJob final : public PrinterJob {
 
   HDC FDc = nullptr;
   Integer FPage = 0;
-  std::unique_ptr<CanvasDevice> FDevice;
+  std::unique_ptr<GdiDevice> FDevice;
 };
 
 }  // namespace

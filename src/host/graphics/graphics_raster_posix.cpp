@@ -3,7 +3,10 @@
 // without outline one pixel smaller) so that drawings match the Windows build pixel for pixel.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #include "host/graphics/graphics_device.h"
 #include "host/graphics/graphics_text_posix.h"
@@ -23,22 +26,25 @@ const std::vector<int>& DashPattern(TPenStyle S) {
   }
 }
 
-class RasterImage final : public BitmapImage, public CanvasDevice {
+// The rasteriser: draws on rows of 32-bit pixels (bytes B, G, R, unused) owned by someone else:
+// a bitmap's raster or memory a caller attached. The unused byte of each pixel is kept as it is,
+// so that memory whose owner wants it set (Qt's RGB32 wants 0xFF) stays valid.
+class RasterDevice final : public CanvasDevice {
  public:
-  Integer Width() const override { return FW; }
-  Integer Height() const override { return FH; }
-
-  void Resize(Integer W, Integer H) override {
-    std::vector<TColor> px(static_cast<size_t>(W) * H, clWhite);
-    for (Integer y = 0; y < std::min(H, FH); ++y)
-      std::copy_n(FPx.begin() + static_cast<size_t>(y) * FW, std::min(W, FW), px.begin() + static_cast<size_t>(y) * W);
-    FPx.swap(px);
+  void Target(Byte* Bits, Integer W, Integer H, std::ptrdiff_t BytesPerLine) {
+    FBits = Bits;
     FW = W;
     FH = H;
+    FStride = BytesPerLine;
   }
-  TColor Pixel(Integer X, Integer Y) const override { return FPx[static_cast<size_t>(Y) * FW + X]; }
-  void SetPixelRGB(Integer X, Integer Y, TColor RGB) override { Plot(X, Y, RGB); }
-  CanvasDevice& Device() override { return *this; }
+  // RGB (0x00BBGGRR) of a pixel inside the surface.
+  TColor Pixel(Integer X, Integer Y) const {
+    const std::uint32_t v = Row(Y)[X];
+    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+  }
+  void Plot(Integer X, Integer Y, TColor RGB) {
+    if (X >= 0 && Y >= 0 && X < FW && Y < FH) Put(Row(Y)[X], RGB);
+  }
 
   // ---- CanvasDevice ----
 
@@ -140,7 +146,7 @@ class RasterImage final : public BitmapImage, public CanvasDevice {
  private:
   // Puts the pen's pixels along a path, walking its dash pattern.
   struct PenStroke {
-    PenStroke(RasterImage& Img, const TPen& Pen)
+    PenStroke(RasterDevice& Img, const TPen& Pen)
         : img(Img), color(ColorToRGB(Pen.Color())), width(std::max(Pen.Width(), 1)), dashes(DashPattern(Pen.Style())) {}
     // Puts the pen at step Step of its line.
     void Put(Integer x, Integer y, Int64 Step) {
@@ -160,7 +166,7 @@ class RasterImage final : public BitmapImage, public CanvasDevice {
       for (Integer dy = lo; dy < lo + width; ++dy)
         for (Integer dx = lo; dx < lo + width; ++dx) img.Plot(x + dx, y + dy, color);
     }
-    RasterImage& img;
+    RasterDevice& img;
     TColor color;
     Integer width;
     const std::vector<int>& dashes;
@@ -228,20 +234,61 @@ class RasterImage final : public BitmapImage, public CanvasDevice {
     T = std::max<Int64>(T, 0);
     R = std::min<Int64>(R, FW - 1);
     B = std::min<Int64>(B, FH - 1);
-    for (Int64 y = T; y <= B; ++y)
-      for (Int64 x = L; x <= R; ++x) FPx[static_cast<size_t>(y) * FW + x] = Color;
+    for (Int64 y = T; y <= B; ++y) {
+      std::uint32_t* row = Row(static_cast<Integer>(y));
+      for (Int64 x = L; x <= R; ++x) Put(row[x], Color);
+    }
   }
 
-  void Plot(Integer X, Integer Y, TColor Color) {
-    if (X >= 0 && Y >= 0 && X < FW && Y < FH) FPx[static_cast<size_t>(Y) * FW + X] = Color;
+  static void Put(std::uint32_t& Pixel, TColor RGB) {
+    Pixel = (Pixel & 0xFF000000u) | ((RGB & 0xFF) << 16) | (RGB & 0xFF00) | ((RGB >> 16) & 0xFF);
   }
+  std::uint32_t* Row(Integer Y) const { return reinterpret_cast<std::uint32_t*>(FBits + FStride * Y); }
 
+  Byte* FBits = nullptr;
   Integer FW = 0, FH = 0;
-  std::vector<TColor> FPx;
+  std::ptrdiff_t FStride = 0;
+};
+
+// A bitmap's own raster: rows of Width() pixels, no gaps, the unused bytes 0 (as GDI leaves them).
+class RasterImage final : public BitmapImage {
+ public:
+  Integer Width() const override { return FW; }
+  Integer Height() const override { return FH; }
+
+  void Resize(Integer W, Integer H) override {
+    std::vector<std::uint32_t> px;
+    try {
+      px.assign(static_cast<size_t>(W) * H, 0x00FFFFFFu);
+    } catch (const std::bad_alloc&) {
+      throw EOutOfMemory("Out of memory");
+    }
+    for (Integer y = 0; y < std::min(H, FH); ++y)
+      std::copy_n(FPx.begin() + static_cast<size_t>(y) * FW, std::min(W, FW), px.begin() + static_cast<size_t>(y) * W);
+    FPx.swap(px);
+    FW = W;
+    FH = H;
+    FDevice.Target(reinterpret_cast<Byte*>(FPx.data()), W, H, std::ptrdiff_t(W) * 4);
+  }
+  TColor Pixel(Integer X, Integer Y) const override { return FDevice.Pixel(X, Y); }
+  void SetPixelRGB(Integer X, Integer Y, TColor RGB) override { FDevice.Plot(X, Y, RGB); }
+  Byte* ScanLine(Integer Row) override { return reinterpret_cast<Byte*>(FPx.data() + static_cast<size_t>(Row) * FW); }
+  CanvasDevice& Device() override { return FDevice; }
+
+ private:
+  Integer FW = 0, FH = 0;
+  std::vector<std::uint32_t> FPx;
+  RasterDevice FDevice;
 };
 
 }  // namespace
 
 std::unique_ptr<BitmapImage> NewBitmapImage() { return std::make_unique<RasterImage>(); }
+
+std::unique_ptr<CanvasDevice> NewPixelsDevice(Byte* Bits, Integer Width, Integer Height, Integer BytesPerLine) {
+  auto d = std::make_unique<RasterDevice>();
+  d->Target(Bits, Width, Height, BytesPerLine);
+  return d;
+}
 
 }  // namespace vyr::detail

@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <list>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -52,23 +53,37 @@ struct Face {
   }
 };
 
+// The faces opened so far, the most recently used first. A face at one size holds a few hundred
+// kilobytes, and the fonts come from files the application reads (text labels name any font at
+// any size), so the cache keeps at most kMaxFaces and closes the least recently used beyond.
 class FontCache {
  public:
+  static constexpr size_t kMaxFaces = 64;
+
   ~FontCache() {
+    FIndex.clear();
     FFaces.clear();
     if (FLib) FT_Done_FreeType(FLib);
   }
 
-  // The face for Font, or nullptr when no font at all can be found.
+  // The face for Font, or nullptr when no font at all can be found. Valid until the next call.
   Face* Get(const TFont& Font) {
-    const auto key = std::make_tuple(Font.Name(), Font.Style().Contains(fsBold), Font.Style().Contains(fsItalic), Font.Height());
-    auto it = FFaces.find(key);
-    if (it != FFaces.end()) return it->second.get();
-    auto face = Open(Font);
-    Face* result = face.get();
-    FFaces.emplace(key, std::move(face));
-    return result;
+    Key key{Font.Name(), Font.Style().Contains(fsBold), Font.Style().Contains(fsItalic), Font.Height()};
+    auto it = FIndex.find(key);
+    if (it != FIndex.end()) {
+      FFaces.splice(FFaces.begin(), FFaces, it->second);
+      return it->second->second.get();
+    }
+    if (FFaces.size() >= kMaxFaces) {
+      FIndex.erase(FFaces.back().first);
+      FFaces.pop_back();
+    }
+    FFaces.emplace_front(key, Open(Font));
+    FIndex.emplace(std::move(key), FFaces.begin());
+    return FFaces.front().second.get();
   }
+
+  size_t Count() const { return FFaces.size(); }
 
  private:
   std::unique_ptr<Face> Open(const TFont& Font) {
@@ -110,8 +125,10 @@ class FontCache {
     return face;
   }
 
+  using Key = std::tuple<std::string, bool, bool, Integer>;
   FT_Library FLib = nullptr;
-  std::map<std::tuple<std::string, bool, bool, Integer>, std::unique_ptr<Face>> FFaces;
+  std::list<std::pair<Key, std::unique_ptr<Face>>> FFaces;
+  std::map<Key, std::list<std::pair<Key, std::unique_ptr<Face>>>::iterator> FIndex;
 };
 
 FontCache& Cache() {
@@ -163,6 +180,8 @@ void FtDrawText(Integer X, Integer Y, const std::string& Text, const TFont& Font
   if (Font.Style().Contains(fsUnderline)) rule(baseline + 1);
   if (Font.Style().Contains(fsStrikeOut)) rule(baseline - f->ascent / 3);
 }
+
+size_t FtCachedFaces() { return Cache().Count(); }
 
 Byte FtPitchAndFamily(const TFont& Font) {
   Face* f = Cache().Get(Font);

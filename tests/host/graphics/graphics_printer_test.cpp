@@ -1,8 +1,6 @@
 // The POSIX printer: pages as raster bitmaps, the document as a PDF file.
 #if !defined(_WIN32)
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vyrkestrum/VYR_vyrbase.h>
 
 #include <string>
@@ -11,31 +9,6 @@
 
 namespace vyr {
 namespace {
-
-// Runs a program (no shell) and returns its standard output; empty when it cannot be run.
-std::string Output(std::vector<std::string> Args) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    close(fds[0]);
-    close(fds[1]);
-    std::vector<char*> argv;
-    for (auto& a : Args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string out;
-  char buf[512];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
-}
 
 TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
   test::TempDir dir;
@@ -66,7 +39,7 @@ TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
   EXPECT_EQ(pages[1]->Pixel(110, 50), clLime);
   EXPECT_EQ(pages[1]->Pixel(111, 51), clWhite);
 
-  const std::string info = Output({"pdfinfo", dir.Join("doc.pdf")});
+  const std::string info = test::ProgramOutput({"pdfinfo", dir.Join("doc.pdf")});
   if (info.empty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not available";
   const auto at = info.find("Pages:");
   ASSERT_NE(at, std::string::npos) << info;
