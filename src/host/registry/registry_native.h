@@ -40,8 +40,9 @@ std::unique_ptr<NativeRegKey> OpenNativeRegKey(Cardinal Root, const std::u16stri
 // Deletes the key at Path (not empty) with its subkeys and values; false when it cannot.
 bool DeleteNativeRegKey(Cardinal Root, const std::u16string& Path);
 
-// The POSIX store: how long a change waits for the lock another process holds before it raises
-// ERegistryException (10 s unless a test shortens it).
+// The POSIX store: how long a change waits for the lock another process holds, counted from the
+// last change of the store file, before it raises ERegistryException (10 s unless a test
+// shortens it).
 void SetRegistryLockWait(std::chrono::milliseconds Wait);
 
 // The text of a regSz / regExpandSz value's data: UTF-16LE up to the first code 0.

@@ -263,23 +263,36 @@ class StoreFile {
  private:
   static std::u16string AnsiRoot(const char* Root) { return std::u16string(Root, Root + std::strlen(Root)); }
 
-  // Waits a bounded time for the exclusive lock: polls, backing off from 1 to 20 ms with some
-  // jitter so that waiting writers do not keep meeting. A file system without locks is taken
-  // as it is (the changes are then only as safe as the replacement of the file).
+  // Waits for the exclusive lock as long as the store makes progress: the time limit counts
+  // from the last change of the store file, so that a writer behind many busy writers waits
+  // its turn, while one behind a holder that hangs gives up. Polls, backing off from 1 to 10 ms
+  // with some jitter so that waiting writers do not keep meeting. A file system without locks
+  // is taken as it is (the changes are then only as safe as the replacement of the file).
   void Lock(int Fd) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLockWaitMs.load());
+    const auto wait = std::chrono::milliseconds(gLockWaitMs.load());
+    auto deadline = std::chrono::steady_clock::now() + wait;
+    FileStamp seen = CurrentStamp();
     unsigned pause = 1000, seed = static_cast<unsigned>(getpid());
     for (;;) {
       if (flock(Fd, LOCK_EX | LOCK_NB) == 0) return;
       if (errno == ENOLCK || errno == EOPNOTSUPP) return;
       if (errno != EWOULDBLOCK && errno != EINTR) StoreError("cannot lock", FLock, errno);
-      if (std::chrono::steady_clock::now() >= deadline)
-        StoreError("is locked by another process; gave up after " + std::to_string(gLockWaitMs.load()) + " ms",
-                   FLock, 0);
+      const auto now = std::chrono::steady_clock::now();
+      if (const FileStamp stamp = CurrentStamp(); !(stamp == seen)) {
+        seen = stamp;
+        deadline = now + wait;
+      } else if (now >= deadline) {
+        StoreError("is locked by another process; gave up after " + std::to_string(wait.count()) + " ms", FLock, 0);
+      }
       seed = seed * 1103515245u + 12345u;
       usleep(pause / 2 + (seed >> 8) % pause);
-      pause = std::min(pause * 2, 20000u);
+      pause = std::min(pause * 2, 10000u);
     }
+  }
+
+  FileStamp CurrentStamp() const {
+    struct stat st {};
+    return stat(FFile.c_str(), &st) == 0 ? FileStamp::Of(st) : FileStamp{};
   }
 
   // Saved through the safe save (a scratch file beside the target, flushed and renamed over it);

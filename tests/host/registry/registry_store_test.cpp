@@ -275,8 +275,8 @@ TEST(RegistryStoreTest, FourWritersAndTwoReadersLoseNothing) {
         TRegistry reg;
         TStringList names;
         if (!reg.OpenKeyReadOnly(key)) return 1;
-        reg.GetValueNames(names);
-        for (Integer i = 0; i < names.Count(); ++i) reg.ReadInteger(names.Strings(i));
+        reg.GetValueNames(names);  // parses the whole store
+        if (names.Count() > 0) reg.ReadInteger(names.Strings(names.Count() - 1));
         ++reads;
       }
       return reads > 0 ? 0 : 3;
