@@ -30,7 +30,7 @@ constexpr DWORD MaxChunk = 1u << 30;
 // open without sharing until just before the move, so deleting fails while it lives; a file
 // written in the last minute is left alone, as its writer may be between that close and the move.
 void RemoveAbandonedScratch(const std::string& Folder) {
-  if (!FirstSaveInto(Folder.empty() ? "." : Folder)) return;
+  if (!FirstSaveInto(Folder.empty() ? "." : Folder, 0)) return;  // no fork here
   WIN32_FIND_DATAA data;
   HANDLE find = FindFirstFileA((Folder + ".~vyr*.tmp").c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return;

@@ -74,13 +74,15 @@ bool IsScratchFileName(std::string_view Name) {
   return true;
 }
 
-bool FirstSaveInto(const std::string& Folder) {
+bool FirstSaveInto(const std::string& Folder, long Process) {
   // Forgetting every folder now and then only costs another look at one.
   constexpr size_t Remembered = 256;
   static std::mutex lock;
   static std::unordered_set<std::string> seen;
+  static long owner = 0;
   std::lock_guard<std::mutex> guard(lock);
-  if (seen.size() >= Remembered) seen.clear();
+  if (seen.size() >= Remembered || owner != Process) seen.clear();
+  owner = Process;
   return seen.insert(Folder).second;
 }
 

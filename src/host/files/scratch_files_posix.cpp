@@ -103,7 +103,7 @@ bool NameScratchFile(int Fd, const std::string& Folder, std::string& Name, FileE
 }
 
 void RemoveAbandonedScratch(const std::string& Folder) {
-  if (!FirstSaveInto(Folder)) return;
+  if (!FirstSaveInto(Folder, static_cast<long>(getpid()))) return;
   DIR* dir = opendir(Folder.c_str());
   if (!dir) return;
   const int dirFd = dirfd(dir);

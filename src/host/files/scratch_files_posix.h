@@ -24,7 +24,8 @@ bool NameScratchFile(int Fd, const std::string& Folder, std::string& Name, FileE
 // Deletes the scratch files in Folder (names of ScratchFileName's pattern, regular files of this
 // user) that no writer holds locked. Only the first call for a folder in a process looks: a
 // writer's own process never leaves one behind while it runs, so one look per process and
-// folder finds the debris of every save killed before it, at the cost of one listing.
+// folder finds the debris of every save killed before it, at the cost of one listing. A forked
+// child counts as a process of its own.
 void RemoveAbandonedScratch(const std::string& Folder);
 
 }  // namespace vyr::detail

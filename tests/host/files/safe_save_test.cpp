@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -118,8 +119,24 @@ TEST(SafeSave, TheFirstSaveIntoAFolderRemovesAbandonedScratchFiles) {
   ::close(writer);
   detail::SaveWholeFile(dir.Join("target.txt"), "again");
   EXPECT_TRUE(std::filesystem::exists(live));
+  // A forked child is such a process.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    detail::SaveWholeFile(dir.Join("target.txt"), "child");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(child, ::waitpid(child, &status, 0));
+  EXPECT_FALSE(std::filesystem::exists(live));
 #endif
 }
+
+#ifdef _WIN32
+TEST(SafeSave, TheNulDeviceIsWrittenInPlace) {
+  // Moving a scratch file onto a device fails; writing to it in place works.
+  EXPECT_NO_THROW(detail::SaveWholeFile("NUL", "nothing"));
+}
+#endif
 
 #ifdef __linux__
 TEST(SafeSave, AnUnfinishedSaveHasNoName) {
