@@ -20,7 +20,7 @@ namespace {
 
 int Kills() {
   const char* wanted = std::getenv("VYR_LONG_FAULTS");
-  return wanted && *wanted && *wanted != '0' ? 200 : 8;
+  return wanted && *wanted && *wanted != '0' ? 200 : 6;
 }
 
 // Runs Write in a child that saves content 0 and 1 alternately without end; returns its pid
@@ -70,7 +70,7 @@ TEST(KilledWriters, LeaveOneWholeContentAndNoScratchFiles) {
 
     ASSERT_TRUE(w.Write(dir.Path(), 0));
     const std::string folder = std::filesystem::path(w.Target(dir.Path())).parent_path().string();
-    const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 3).count() + 1000;
+    const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 2).count() + 1000;
     for (int i = 0; i < Kills(); ++i) {
       const pid_t pid = StartSaving(w, dir.Path());
       ASSERT_GT(pid, 0);

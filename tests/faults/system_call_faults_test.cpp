@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "support/test_support.h"
@@ -95,34 +96,46 @@ TEST_F(SystemCallFaults, WritersKeepTheOldFileAndReportTheFailure) {
     const std::string second = ReadFileBytes(w.Target(reference.Path()));
     ASSERT_TRUE(Prepare(w, dir.Path(), 0));
     const std::string folder = std::filesystem::path(w.Target(dir.Path())).parent_path().string();
-    int failed = 0;
+    int failed = 0, injected = 0, kept = 0;
     for (const char* point : WriterCalls) {
-      for (int at = 1; at <= MostCalls; ++at) {
-        const int error = Errors[at % 3];
-        SCOPED_TRACE(std::string(point) + " call " + std::to_string(at) + " errno " + std::to_string(error));
-        const std::string before = ReadFileBytes(w.Target(dir.Path()));
-        bool saved = false;
-        const int calls = WithFault(point, at, error, [&] { saved = w.Write(dir.Path(), 1); });
-        CloseLeftDescriptors(dir.Path());
-        const std::string after = ReadFileBytes(w.Target(dir.Path()));
-        EXPECT_TRUE(ScratchFilesIn(folder).empty());
-        if (w.Appends) {
-          // The old lines stay; the new one is there whole or not at all.
-          const std::string line = second.substr(first.size());
-          EXPECT_TRUE(after == before + line || (!saved && after == before)) << after.size();
-        } else {
-          EXPECT_EQ(saved ? second : before, after);
+      bool more = true;
+      for (int at = 1; more && at <= MostCalls; ++at) {
+        for (const int error : Errors) {
+          SCOPED_TRACE(std::string(point) + " call " + std::to_string(at) + " errno " + std::to_string(error));
+          const std::string before = ReadFileBytes(w.Target(dir.Path()));
+          bool saved = false;
+          const int calls = WithFault(point, at, error, [&] { saved = w.Write(dir.Path(), 1); });
+          CloseLeftDescriptors(dir.Path());
+          const std::string after = ReadFileBytes(w.Target(dir.Path()));
+          EXPECT_TRUE(ScratchFilesIn(folder).empty());
+          if (w.Appends) {
+            // The old lines stay; the new one is there whole or not at all.
+            const std::string line = second.substr(first.size());
+            EXPECT_TRUE(after == before + line || (!saved && after == before)) << after.size();
+            kept += !saved && after == before;
+          } else if (saved) {
+            EXPECT_EQ(second, after);
+          } else {
+            // A failure can come after the new content is complete (FilterCopyTextFile reports a
+            // failing close of its source as -1): never anything in between.
+            EXPECT_TRUE(after == before || after == second) << after.size() << " bytes";
+            kept += after == before;
+          }
+          if (calls < at) {
+            EXPECT_TRUE(saved) << "a save with no failing call failed";
+            more = false;
+            break;
+          }
+          failed += !saved;
+          ++injected;
+          // Back to the first content for the next round.
+          if (!w.Appends) ASSERT_TRUE(Prepare(w, dir.Path(), 0));
         }
-        if (calls < at) {
-          EXPECT_TRUE(saved) << "a save with no failing call failed";
-          break;
-        }
-        failed += !saved;
-        // Back to the first content for the next round.
-        if (!w.Appends) ASSERT_TRUE(Prepare(w, dir.Path(), 0));
       }
     }
     EXPECT_GT(failed, 0) << "no injected failure reached this writer";
+    std::cout << "[  FAULTS  ] " << w.Name << ": " << injected << " failing calls, " << failed << " saves reported failed, " << kept
+              << " of them with the old file kept\n";
   }
 }
 

@@ -55,12 +55,21 @@ TFeatureMatrix& Matrix(int Which, bool Large) {
 
 void RegistryIn(const std::string& Dir) { SetRegistryStoreDirectory(Dir + "/registry"); }
 
-// Fills the store with Values values beside the one the writer changes.
+// Gives Dir a store of Values values beside the one the writer changes: filled once per process
+// and count (each value is a save of its own), then copied.
 void FillRegistry(const std::string& Dir, int Values) {
+  static TempDir filled;
+  const std::string store = "/registry/HKEY_CURRENT_USER.reg";
+  const std::string made = filled.Path() + "/" + std::to_string(Values);
+  if (!fs::exists(made + store)) {
+    RegistryIn(made);
+    TRegistry reg;
+    reg.OpenKey("Software\\Faults", true);
+    for (int i = 0; i < Values; ++i) reg.WriteString("value " + std::to_string(i), std::string(20, 'v'));
+  }
+  fs::create_directories(Dir + "/registry");
+  fs::copy_file(made + store, Dir + store);
   RegistryIn(Dir);
-  TRegistry reg;
-  reg.OpenKey("Software\\Faults", true);
-  for (int i = 0; i < Values; ++i) reg.WriteString("value " + std::to_string(i), std::string(20, 'v'));
 }
 
 WholeFileWriter Registry(int Values) {
