@@ -12,6 +12,7 @@ packages=(
   libglib2.0-bin gvfs dbus
   libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libcups2-dev fonts-dejavu-core
   poppler-utils imagemagick
+  libfiu-dev fiu-utils
 )
 missing=()
 for p in "${packages[@]}"; do

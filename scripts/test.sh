@@ -24,6 +24,13 @@ bash scripts/check-headers.sh
 
 run_preset native
 bash scripts/check-exports.sh native build/native
+
+echo "=================== system-call faults (libfiu) ==================="
+if command -v fiu-run >/dev/null 2>&1; then
+  fiu-run -x build/native/bin/vyr_test_faults --gtest_brief=1 --gtest_filter='SystemCallFaults.*'
+else
+  echo "fiu-run is missing (package fiu-utils): system-call fault injection skipped"
+fi
 run_preset sanitize
 
 echo "=================== fuzz (15 s per program) ==================="

@@ -1,5 +1,8 @@
 // Copying and deleting directory trees. Links met on the way are copied or deleted as links
-// and never descended, so that neither walk leaves the tree it was given.
+// and never descended, so that neither walk leaves the tree it was given. The copy takes
+// regular files, directories and links; any other entry (a FIFO, a socket, a device) is left
+// out, as is a directory that cannot be listed (one deeper than the system's path limit), and
+// either makes the result ctrIncomplete.
 #include <string>
 
 #include "filesys/dir_paths.h"
@@ -76,7 +79,10 @@ void CopyTree(const std::string& Source, const std::string& Dest, Boolean CopyAt
   }
   DirSearch search;
   DirEntry e;
-  for (bool found = search.First(Source + "*.*", faAnyFile, e); found && !CopyAborted(); found = search.Next(e)) {
+  // A listing of a directory always holds "." first: nothing at all means it could not be read.
+  bool found = search.First(Source + "*.*", faAnyFile, e);
+  if (!found) t.Incomplete = true;
+  for (; found && !CopyAborted(); found = search.Next(e)) {
     if (IsDotEntry(e.Name)) continue;
     const std::string from = Source + e.Name;
     const std::string to = Dest + e.Name;
@@ -86,6 +92,8 @@ void CopyTree(const std::string& Source, const std::string& Dest, Boolean CopyAt
     } else if (e.Attr & faDirectory) {
       // A destination that a link made reachable from inside the source is not copied again.
       if (!SameFile(from, t.DestRoot)) CopyTree(WithSeparator(from), WithSeparator(to), CopyAttributes);
+    } else if (!IsRegularFile(from)) {
+      t.Incomplete = true;  // reading a FIFO or a device could wait for ever
     } else {
       t.CurrentDest = to;
       ++t.FileNumber;
@@ -94,7 +102,7 @@ void CopyTree(const std::string& Source, const std::string& Dest, Boolean CopyAt
         s.BytesDone = Done;
         s.BytesTotal = Total;
         if (s.Feedback) s.Feedback(Done, Total, s.CurrentDest, s.FileNumber);
-      });
+      }, true);
       if (rc != 0) t.Incomplete = true;
       if (t.Feedback) t.Feedback(t.BytesDone, t.BytesTotal, t.CurrentDest, t.FileNumber);
     }

@@ -33,7 +33,8 @@ bool CopyAborted() { return AbortRequested.load(); }
 void ClearCopyAbort() { AbortRequested.store(false); }
 
 Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean CopyAttributes,
-                    const TFileCopyFeedback& Feedback) {
+                    const TFileCopyFeedback& Feedback, bool RegularOnly) {
+  const FileDisposition sourceKind = RegularOnly ? fdOpenRegular : fdOpenExisting;
   std::string dest = Dest;
   const Integer destAttr = EntryAttributes(dest);
   if (destAttr >= 0 && (destAttr & faDirectory)) dest = WithSeparator(dest) + NamePart(Source);
@@ -43,7 +44,7 @@ Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean 
   FileError error;
   Int64 size;
   {
-    std::unique_ptr<NativeFile> probe(NativeFile::Open(Source, faRead, fsDenyNone, fdOpenExisting, error));
+    std::unique_ptr<NativeFile> probe(NativeFile::Open(Source, faRead, fsDenyNone, sourceKind, error));
     if (!probe) RaiseInOut(error);
     size = probe->Size(error);
     if (size < 0) RaiseInOut(error);
@@ -51,7 +52,7 @@ Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean 
   if (Feedback) Feedback(0, size);
 
   Integer result = 0;
-  std::unique_ptr<NativeFile> in(NativeFile::Open(Source, faRead, fsDenyWrite, fdOpenExisting, error));
+  std::unique_ptr<NativeFile> in(NativeFile::Open(Source, faRead, fsDenyWrite, sourceKind, error));
   if (!in) result = -1;
   // A destination that may not be written is refused before any data moves, as creating it
   // would be refused.
@@ -98,9 +99,10 @@ Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean 
   if (result == 0 && !aborted) {
     FileError ignored;
     // Replacing a file flushes the copy first, so that a crash leaves the old file or the new.
+    const bool inPlace = out->WritesInPlace();
     if (!out->CommitScratch(error, cfWhenReplacing)) {
       result = -3;
-    } else {
+    } else if (!inPlace) {  // a device or FIFO keeps its own dates and mode
       CopyFileTime(Source, dest, ignored);
       const Integer sourceAttr = CopyAttributes ? EntryAttributes(Source) : -1;
       if (sourceAttr >= 0) SetEntryAttributes(dest, sourceAttr & ~faReadOnly, ignored);

@@ -11,9 +11,10 @@ bool CopyAborted();
 void ClearCopyAbort();
 
 // FileCopyFeedBk without clearing the abort flag first, for the tree copy, whose loops must
-// see a request made between two files.
+// see a request made between two files. RegularOnly (the tree copy) opens the source only when
+// it is a regular file, never waiting on a FIFO put in a file's place.
 Integer CopyOneFile(const std::string& Source, const std::string& Dest, Boolean CopyAttributes,
-                    const TFileCopyFeedback& Feedback);
+                    const TFileCopyFeedback& Feedback, bool RegularOnly = false);
 
 // Forgets the tree copy's state (module end).
 void ClearCopyState();

@@ -5,11 +5,14 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
 #endif
 
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -278,6 +281,50 @@ int RunForOutput(std::vector<std::string> Args, std::string& Output) {
   int status = 0;
   if (rc != 0 || waitpid(pid, &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(FileCopyTest, OntoADeviceWritesInPlaceAndReportsAFailedWrite) {
+  File("src", std::string(20000, 's'));
+  EXPECT_EQ(0, FileCopyFeedBk(P("src"), "/dev/null", true));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  Calls calls;
+  EXPECT_EQ(-3, FileCopyFeedBk(P("src"), "/dev/full", true, Record(calls)));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ((std::vector<std::string>{"src"}), Names());
+}
+
+TEST_F(TreeTest, CopyFileTreeLeavesOutFifosAndSocketsWithoutWaiting) {
+  Layout();
+  ASSERT_EQ(0, mkfifo(P("src/sub/fifo").c_str(), 0600));
+  EXPECT_EQ(ctrIncomplete, CopyFileTree(P("src"), P("out"), false));
+  EXPECT_FALSE(Exists("out/sub/fifo"));
+  EXPECT_EQ("D", Bytes("out/sub/deeper/d.txt"));
+  EXPECT_EQ((std::vector<std::string>{"c.txt", "deeper"}), Names("out/sub"));
+}
+
+TEST_F(TreeTest, CopyFileTreeBeyondThePathLimitIsNeverDone) {
+  // A chain of directories deeper than any path the system takes, made relative to each level,
+  // with a file at the bottom.
+  File("src/top.txt", "T");
+  int fd = open(P("src").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  const int levels = PATH_MAX / 2 + 100;
+  for (int i = 0; i < levels && fd >= 0; ++i) {
+    ASSERT_EQ(0, mkdirat(fd, "d", 0700));
+    const int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+  }
+  ASSERT_GE(fd, 0);
+  const int bottom = openat(fd, "bottom.txt", O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(bottom, 0);
+  close(bottom);
+  close(fd);
+  EXPECT_EQ(ctrIncomplete, CopyFileTree(P("src"), P("out"), false));
+  EXPECT_EQ("T", Bytes("out/top.txt"));
+  // The standard library's removal stops at the path limit; rm walks relative to each level.
+  for (const char* dir : {"src", "out"}) EXPECT_EQ(0, std::system(("rm -rf '" + P(dir) + "'").c_str()));
 }
 
 // Links inside a tree lead outside it: both walks must treat them as links.

@@ -44,6 +44,10 @@ bool RenameEntry(const std::string& From, const std::string& To, FileError& Erro
 // link).
 bool SameFile(const std::string& A, const std::string& B);
 
+// Whether Path itself is a regular file: not a directory, link, FIFO, socket or device (Windows:
+// an entry that is no directory).
+bool IsRegularFile(const std::string& Path);
+
 // Makes To a link with the same target as the link From.
 bool CopyLink(const std::string& From, const std::string& To, FileError& Error);
 

@@ -135,6 +135,13 @@ bool SameFile(const std::string& A, const std::string& B) {
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool IsRegularFile(const std::string& Path) {
+  FileError ignored;
+  const std::string native = Native(Path, ignored);
+  struct stat st {};
+  return !native.empty() && lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool CopyLink(const std::string& From, const std::string& To, FileError& Error) {
   const std::string from = Native(From, Error);
   const std::string to = from.empty() ? std::string() : Native(To, Error);

@@ -178,6 +178,11 @@ bool SameFile(const std::string& A, const std::string& B) {
   return same;
 }
 
+bool IsRegularFile(const std::string& Path) {
+  const Integer attr = EntryAttributes(Path);
+  return attr >= 0 && !(attr & (faDirectory | faSymLink));
+}
+
 bool CopyLink(const std::string& From, const std::string& To, FileError& Error) {
   if (Refuse(From, Error) || Refuse(To, Error)) return false;
   std::wstring target;

@@ -19,7 +19,9 @@ struct FileError {
 
 enum FileAccess { faRead, faWrite, faReadWrite };
 enum FileShare { fsExclusive, fsDenyWrite, fsDenyRead, fsDenyNone };
-enum FileDisposition { fdOpenExisting, fdCreateAlways };
+// fdOpenRegular opens an existing regular file only: anything else (a FIFO, a device, a socket)
+// is refused with code 5, without waiting for a FIFO's writer.
+enum FileDisposition { fdOpenExisting, fdCreateAlways, fdOpenRegular };
 // When CommitScratch flushes the data to the disk.
 enum CommitFlush { cfAlways, cfWhenReplacing };
 // The file of a CopyRangeFrom that failed.
@@ -59,19 +61,29 @@ class NativeFile {
 
   // --- Scratch files: the one way a whole file is saved (see host/files/safe_save.h) ---
 
-  // Creates a new, empty file for writing in the folder of TargetLibraryPath under a unique,
-  // unguessable name: created exclusively, never through a link. On POSIX it takes the mode of
-  // an existing target (else 0666 less the umask), and a target that is a symbolic link counts
-  // as the file the link points to; with OwnerOnly a new target gets 0600 (private data). Fails
-  // with code 5 when the target is a directory or exists but may not be written. The file is
-  // removed when closed or destroyed before CommitScratch.
+  // Creates a new, empty file for writing in the folder of TargetLibraryPath: created
+  // exclusively, never through a link, under no name at all where the system allows (Linux
+  // O_TMPFILE) or else under a unique, unguessable one. On POSIX it takes the mode of an existing
+  // target (else 0666 less the umask), and a target that is a symbolic link counts as the file
+  // the link points to; with OwnerOnly a new target gets 0600 (private data). Fails with code 5
+  // when the target is a directory, a block device or a socket, or exists but may not be
+  // written. The file is removed when closed or destroyed before CommitScratch.
+  // A target that is a character device or a FIFO (a pipe; on Windows also a console or "NUL")
+  // is never replaced: the handle then writes straight to it (WritesInPlace), and a FIFO that no
+  // process reads fails at once (code 5) instead of waiting for a reader.
+  // The first save into a folder in each process removes the scratch files there whose writer
+  // is gone (killed mid-save): on POSIX those no writer holds locked (scratch_files_posix.h), on
+  // Windows those no one holds open that were last written a minute ago or earlier.
   static NativeFile* CreateScratch(const std::string& TargetLibraryPath, FileError& Error, bool OwnerOnly = false);
   // Flushes the scratch file to the disk, closes it and puts it in the target's place in one
   // step, so that the target is always either the old file or the complete new one. On failure
   // the scratch file is removed and the target is left as it was. With cfWhenReplacing a target
   // that does not exist is only named, unflushed, as the system's own copies do: for a copy whose
-  // source remains, where a flush would cost more than the copy itself.
+  // source remains, where a flush would cost more than the copy itself. For a target written in
+  // place it only closes the handle, reporting a failure of the close.
   bool CommitScratch(FileError& Error, CommitFlush Flush = cfAlways);
+  // Whether this handle of CreateScratch writes straight into a device or FIFO target.
+  bool WritesInPlace() const { return FInPlace; }
 
  private:
   explicit NativeFile(std::intptr_t Handle) : FHandle(Handle) {}
@@ -80,8 +92,11 @@ class NativeFile {
   Int64 CopyRangeBuffered(NativeFile& Source, Int64 SourceOffset, Int64 Count, Int64 Offset, CopySide& Failed,
                           FileError& Error);
   std::intptr_t FHandle;
-  std::string FScratch;  // native paths of an uncommitted scratch file and its target
+  // Native paths of an uncommitted scratch file and its target. The target is set while a
+  // scratch file is uncommitted; the scratch name is empty while the file has none (O_TMPFILE).
+  std::string FScratch;
   std::string FTarget;
+  bool FInPlace = false;  // writes go straight to a device or FIFO target
   int FKernelCopy = -1;                 // the KernelCopy this handle has come down to, -1 before any
   std::unique_ptr<char[]> FCopyBuffer;  // for CopyRangeBuffered, made on first use
 };

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "host/files/safe_save.h"
+#include "host/files/scratch_files_posix.h"
 #include "host/files/system_errors_posix.h"
 #include "vyrkestrum/host/paths.h"
 
@@ -50,6 +51,33 @@ bool ResolveLink(std::string& Path, FileError& Error) {
   return true;
 }
 
+// Opens a character device or FIFO target for writing in place. A FIFO without a reader fails
+// at once (ENXIO from the non-blocking open) rather than waiting for one; writes then block as
+// usual. Whatever is found once open must still be such a node, else nothing is written.
+int OpenInPlace(const std::string& Path, FileError& Error) {
+  int fd;
+  do fd = open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int code = errno;
+    SetError(Error, code, 101, Path);
+    if (code == ENXIO) {
+      Error.Code = 5;
+      Error.SystemMessage = "No process reads the FIFO";
+    }
+    return -1;
+  }
+  struct stat st {};
+  const int flags = fcntl(fd, F_GETFL);
+  if (fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) || flags < 0 ||
+      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(fd);
+    SetError(Error, EACCES, 5);
+    return -1;
+  }
+  return fd;
+}
+
 // Makes a finished rename durable; a folder that cannot be synced loses nothing but that.
 void SyncFolder(const std::string& Folder) {
   const int fd = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -70,6 +98,7 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
   }
   int flags = O_CLOEXEC | (Access == faRead ? O_RDONLY : Access == faWrite ? O_WRONLY : O_RDWR);
   if (Disposition == fdCreateAlways) flags |= O_CREAT;
+  if (Disposition == fdOpenRegular) flags |= O_NONBLOCK;  // a FIFO's open would wait for a writer
   int fd;
   do fd = open(path.c_str(), flags, 0666);
   while (fd < 0 && errno == EINTR);
@@ -82,6 +111,15 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
     close(fd);
     SetError(Error, EISDIR, 5);
     return nullptr;
+  }
+  if (Disposition == fdOpenRegular) {
+    const int status = fcntl(fd, F_GETFL);
+    if (!S_ISREG(st.st_mode) || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+      close(fd);
+      SetError(Error, EACCES, 5);
+      Error.SystemMessage = "Not a regular file";
+      return nullptr;
+    }
   }
   if (Share != fsDenyNone) {
     const int lock = (Share == fsExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
@@ -105,7 +143,7 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
 }
 
 NativeFile::~NativeFile() {
-  if (!FScratch.empty())
+  if (!FTarget.empty())
     DiscardScratch();
   else if (FHandle >= 0)
     close(Fd(FHandle));
@@ -128,14 +166,17 @@ Int64 NativeFile::ReadAt(void* Buffer, Int64 Count, Int64 Offset, FileError& Err
 }
 
 bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileError& Error) {
-  if (!FScratch.empty() && SafeSaveFault(ssWrite)) {
+  if (!FTarget.empty() && SafeSaveFault(ssWrite)) {
     SetError(Error, ENOSPC, 101);
     return false;
   }
   Int64 done = 0;
   while (done < Count) {
-    const ssize_t n = pwrite(Fd(FHandle), static_cast<const char*>(Buffer) + done, static_cast<size_t>(Count - done),
-                             static_cast<off_t>(Offset + done));
+    // A device or FIFO written in place takes the bytes in order: a pipe has no offsets.
+    const char* from = static_cast<const char*>(Buffer) + done;
+    const auto want = static_cast<size_t>(Count - done);
+    const ssize_t n = FInPlace ? write(Fd(FHandle), from, want)
+                               : pwrite(Fd(FHandle), from, want, static_cast<off_t>(Offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       SetError(Error, errno, 101);
@@ -152,7 +193,7 @@ bool NativeFile::WriteAt(const void* Buffer, Int64 Count, Int64 Offset, FileErro
 
 Int64 NativeFile::CopyRangeFrom(NativeFile& Source, Int64 SourceOffset, Int64 Count, Int64 Offset, CopySide& Failed,
                                 FileError& Error) {
-  if (!FScratch.empty() && SafeSaveFault(ssWrite)) {
+  if (!FTarget.empty() && SafeSaveFault(ssWrite)) {
     Failed = csDest;
     SetError(Error, ENOSPC, 101);
     return -1;
@@ -209,7 +250,7 @@ bool NativeFile::SetSize(Int64 NewSize, FileError& Error) {
 }
 
 bool NativeFile::Close(FileError& Error) {
-  if (!FScratch.empty()) {
+  if (!FTarget.empty()) {
     DiscardScratch();
     return true;
   }
@@ -243,40 +284,46 @@ NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, File
     SetError(Error, S_ISDIR(st.st_mode) ? EISDIR : EACCES, 5);
     return nullptr;
   }
-  const std::string folder = FolderOf(target);
-  for (int attempt = 0; attempt < ScratchNameAttempts; ++attempt) {
-    const std::string scratch = (folder == "/" ? "" : folder) + "/" + ScratchFileName();
-    int fd;
-    do fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OwnerOnly ? 0600 : 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      SetError(Error, errno, 101, scratch);
+  // Only a regular file is replaced: renaming over a device or FIFO would swap the node itself
+  // for a file (run as root, a save to /dev/null would replace it).
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+      SetError(Error, EACCES, 5);
+      Error.SystemMessage = "Not a regular file, a character device or a FIFO";
       return nullptr;
     }
+    const int fd = OpenInPlace(target, Error);
+    if (fd < 0) return nullptr;
     auto* file = new NativeFile(fd);
-    file->FScratch = scratch;
-    file->FTarget = target;
-    if (exists) {
-      // The new file keeps the old one's owner where the system lets us, and its permissions,
-      // less set-user-ID and set-group-ID, which rewriting a file in place clears as well.
-      if (st.st_uid != geteuid() || st.st_gid != getegid()) {
-        const int kept = fchown(fd, st.st_uid, st.st_gid);  // only root may give a file away
-        (void)kept;
-      }
-      if (fchmod(fd, st.st_mode & 0777) != 0) {
-        SetError(Error, errno, 5);
-        delete file;
-        return nullptr;
-      }
-    }
+    file->FInPlace = true;
     return file;
   }
-  SetError(Error, EEXIST, 101);
-  return nullptr;
+  const std::string folder = FolderOf(target);
+  RemoveAbandonedScratch(folder);
+  std::string scratch;
+  const int fd = CreateScratchFile(folder, OwnerOnly ? 0600 : 0666, scratch, Error);
+  if (fd < 0) return nullptr;
+  auto* file = new NativeFile(fd);
+  file->FScratch = scratch;
+  file->FTarget = target;
+  if (exists) {
+    // The new file keeps the old one's owner where the system lets us, and its permissions,
+    // less set-user-ID and set-group-ID, which rewriting a file in place clears as well.
+    if (st.st_uid != geteuid() || st.st_gid != getegid()) {
+      const int kept = fchown(fd, st.st_uid, st.st_gid);  // only root may give a file away
+      (void)kept;
+    }
+    if (fchmod(fd, st.st_mode & 0777) != 0) {
+      SetError(Error, errno, 5);
+      delete file;
+      return nullptr;
+    }
+  }
+  return file;
 }
 
 bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
+  if (FInPlace) return Close(Error);
   const int fd = Fd(FHandle);
   struct stat old {};
   const bool flush = Flush == cfAlways || lstat(FTarget.c_str(), &old) == 0 || errno != ENOENT;
@@ -288,6 +335,8 @@ bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
     SetError(Error, errno, 101);
     ok = false;
   }
+  // An unnamed file gets its name only now, the moment before it replaces the target.
+  if (ok && FScratch.empty()) ok = NameScratchFile(fd, FolderOf(FTarget), FScratch, Error);
   // The name must still lead to the file written: renaming whatever someone put in its place
   // would move their file over the target.
   struct stat mine {}, named {};
@@ -296,8 +345,11 @@ bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
     SetError(Error, EACCES, 5);
     ok = false;
   }
+  // A second descriptor keeps the writer's lock until the rename is done, so that no cleaner
+  // takes the closed file for abandoned; the close that reports the system's errors comes first.
+  const int keep = ok ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
   if (ok) {
-    FHandle = -1;
+    FHandle = keep;
     if (close(fd) != 0 && errno != EINTR) {
       SetError(Error, errno, 101);
       ok = false;
@@ -315,6 +367,8 @@ bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
     DiscardScratch();
     return false;
   }
+  if (keep >= 0) close(keep);
+  FHandle = -1;
   FScratch.clear();
   if (flush) SyncFolder(FolderOf(FTarget));
   FTarget.clear();
@@ -324,7 +378,7 @@ bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
 void NativeFile::DiscardScratch() {
   if (FHandle >= 0) close(Fd(FHandle));
   FHandle = -1;
-  unlink(FScratch.c_str());
+  if (!FScratch.empty()) unlink(FScratch.c_str());  // an unnamed file goes with its handle
   FScratch.clear();
   FTarget.clear();
 }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "host/files/safe_save.h"
 #include "vyrkestrum/host/paths.h"
 #include "host/files/system_errors_win32.h"
@@ -24,6 +26,26 @@ OVERLAPPED At(Int64 Offset) {
 
 constexpr DWORD MaxChunk = 1u << 30;
 
+// Deletes the scratch files in Folder whose writer is gone. A writer holds its scratch file
+// open without sharing until just before the move, so deleting fails while it lives; a file
+// written in the last minute is left alone, as its writer may be between that close and the move.
+void RemoveAbandonedScratch(const std::string& Folder) {
+  if (!FirstSaveInto(Folder.empty() ? "." : Folder, 0)) return;  // no fork here
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((Folder + ".~vyr*.tmp").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& T) { return (std::uint64_t(T.dwHighDateTime) << 32) | T.dwLowDateTime; };
+  constexpr std::uint64_t Minute = 60ull * 10000000ull;  // in 100 ns ticks
+  do {
+    const bool plain = !(data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    if (plain && IsScratchFileName(data.cFileName) && ticks(now) >= ticks(data.ftLastWriteTime) + Minute)
+      DeleteFileA((Folder + data.cFileName).c_str());
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+}
+
 }  // namespace
 
 NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, FileShare Share,
@@ -35,6 +57,11 @@ NativeFile* NativeFile::Open(const std::string& LibraryPath, FileAccess Access, 
                          Disposition == fdCreateAlways ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     SetError(Error, GetLastError(), Disposition == fdCreateAlways ? 101 : 100);
+    return nullptr;
+  }
+  if (Disposition == fdOpenRegular && GetFileType(h) != FILE_TYPE_DISK) {
+    CloseHandle(h);
+    SetError(Error, ERROR_ACCESS_DENIED, 5);
     return nullptr;
   }
   return new NativeFile(reinterpret_cast<std::intptr_t>(h));
@@ -135,6 +162,24 @@ NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, File
     SetError(Error, ERROR_DISK_FULL, 101);
     return nullptr;
   }
+  // A device ("NUL", "CON", a COM port) or a pipe is never replaced: it is written in place.
+  HANDLE probe = CreateFileA(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (probe != INVALID_HANDLE_VALUE) {
+    const DWORD type = GetFileType(probe);
+    CloseHandle(probe);
+    if (type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE) {
+      HANDLE h = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (h == INVALID_HANDLE_VALUE) {
+        SetError(Error, GetLastError(), 101);
+        return nullptr;
+      }
+      auto* file = new NativeFile(reinterpret_cast<std::intptr_t>(h));
+      file->FInPlace = true;
+      return file;
+    }
+  }
   // A read-only file refuses being replaced, as it refuses being rewritten.
   const DWORD attributes = GetFileAttributesA(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
@@ -145,6 +190,7 @@ NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, File
   const std::string folder = slash != std::string::npos               ? target.substr(0, slash + 1)
                              : target.size() >= 2 && target[1] == ':' ? target.substr(0, 2)
                                                                       : std::string();
+  RemoveAbandonedScratch(folder);
   for (int attempt = 0; attempt < ScratchNameAttempts; ++attempt) {
     const std::string scratch = folder + ScratchFileName();
     // CREATE_NEW fails on any existing name, a link included; no one else may open it meanwhile.
@@ -165,6 +211,7 @@ NativeFile* NativeFile::CreateScratch(const std::string& TargetLibraryPath, File
 }
 
 bool NativeFile::CommitScratch(FileError& Error, CommitFlush Flush) {
+  if (FInPlace) return Close(Error);
   HANDLE h = H(FHandle);
   const bool flush = Flush == cfAlways || GetFileAttributesA(FTarget.c_str()) != INVALID_FILE_ATTRIBUTES ||
                      GetLastError() != ERROR_FILE_NOT_FOUND;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <unordered_set>
 
 #include "host/files/native_file.h"
 #include "vyrkestrum/host/sysutils.h"
@@ -62,6 +63,27 @@ std::string ScratchFileName() {
   std::string name = ".~vyr";
   for (int shift = 60; shift >= 0; shift -= 4) name += hex[(bits >> shift) & 0xF];
   return name + ".tmp";
+}
+
+bool IsScratchFileName(std::string_view Name) {
+  constexpr std::string_view prefix = ".~vyr", suffix = ".tmp";
+  if (Name.size() != prefix.size() + 16 + suffix.size() || !Name.starts_with(prefix) || !Name.ends_with(suffix))
+    return false;
+  for (const char c : Name.substr(prefix.size(), 16))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+bool FirstSaveInto(const std::string& Folder, long Process) {
+  // Forgetting every folder now and then only costs another look at one.
+  constexpr size_t Remembered = 256;
+  static std::mutex lock;
+  static std::unordered_set<std::string> seen;
+  static long owner = 0;
+  std::lock_guard<std::mutex> guard(lock);
+  if (seen.size() >= Remembered || owner != Process) seen.clear();
+  owner = Process;
+  return seen.insert(Folder).second;
 }
 
 void SaveWholeFile(const std::string& FileName, std::string_view Data, bool OwnerOnly) {

@@ -34,6 +34,12 @@ bool SafeSaveFault(SafeSaveStep Step);
 // ".tmp". Unpredictable, so that nobody can plant anything under it in advance; uniqueness
 // itself comes from creating the file exclusively and trying again on a clash.
 std::string ScratchFileName();
+// Whether Name has the form ScratchFileName gives.
+bool IsScratchFileName(std::string_view Name);
+// True the first time in this process it is asked about Folder (a native path), false after:
+// when to look for abandoned scratch files there. Remembers a bounded number of folders, and
+// forgets them all when Process (the caller's process id) changes: a forked child looks again.
+bool FirstSaveInto(const std::string& Folder, long Process);
 // How often CreateScratch tries a new name when the last one exists.
 constexpr int ScratchNameAttempts = 32;
 

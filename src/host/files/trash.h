@@ -18,4 +18,13 @@ namespace vyr::detail {
 // deletion date. A file is never copied across file systems.
 bool MoveToTrash(const std::string& Path, FileError& Error);
 
+#ifndef _WIN32
+// The trash directory of the user on the volume whose top directory is the native path Top:
+// Top/.Trash/$uid when Top/.Trash is a real directory (not a link) with the sticky bit, as an
+// administrator sets it up, and $uid in it is the user's own directory that no one else may
+// enter (created 0700 when missing); else Top/.Trash-$uid on the same terms; else "" (no trash
+// there: the file stays). A folder planted by another user is never used.
+std::string VolumeTrash(const std::string& Top);
+#endif
+
 }  // namespace vyr::detail

@@ -75,20 +75,29 @@ std::string MountTop(std::string Dir) {
   return Dir;
 }
 
-// The volume's trash for the user: $top/.Trash/$uid when the administrator set up $top/.Trash
-// (a real directory with the sticky bit), else $top/.Trash-$uid.
+// Whether Dir is (or now is, created 0700) a real directory of the user's own that nobody else
+// may enter: only then may a file of the user's go there.
+bool MakePrivateDir(const std::string& Dir) {
+  struct stat st {};
+  if (mkdir(Dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return IsRealDir(Dir, &st) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
 std::string VolumeTrash(const std::string& Top) {
   const std::string base = Top == "/" ? "" : Top;
   const std::string uid = std::to_string(getuid());
   struct stat st {};
   if (IsRealDir(base + "/.Trash", &st) && (st.st_mode & S_ISVTX)) {
     const std::string dir = base + "/.Trash/" + uid;
-    if (MakeDirs(dir, 0700)) return dir;
+    if (MakePrivateDir(dir)) return dir;
   }
   const std::string dir = base + "/.Trash-" + uid;
-  if (MakeDirs(dir, 0700) && IsRealDir(dir, &st) && st.st_uid == getuid()) return dir;
-  return {};
+  return MakePrivateDir(dir) ? dir : std::string();
 }
+
+namespace {
 
 std::string PercentEncoded(const std::string& Path) {
   static const char hex[] = "0123456789ABCDEF";
