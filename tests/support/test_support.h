@@ -1,6 +1,8 @@
 // Helpers shared by the test programs.
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vyr::test {
 
@@ -23,5 +25,25 @@ class TempDir {
 std::string ReadFileBytes(const std::string& Path);
 // Writes Bytes to Path, replacing it.
 void WriteFileBytes(const std::string& Path, const std::string& Bytes);
+
+#ifndef _WIN32
+// Runs a program (looked up in PATH) from an argument vector, without a shell, with Input (a few
+// KiB at most) as its standard input, and collects its standard output; its exit status, or -1
+// when it could not be started or did not exit.
+int RunForOutput(std::vector<std::string> Args, std::string& Output, const std::string& Input = {});
+
+// Sets (or, with nullopt, removes) an environment variable for the object's lifetime.
+class EnvSetting {
+ public:
+  EnvSetting(const char* Name, const std::optional<std::string>& Value);
+  ~EnvSetting();
+  EnvSetting(const EnvSetting&) = delete;
+  EnvSetting& operator=(const EnvSetting&) = delete;
+
+ private:
+  const char* FName;
+  std::optional<std::string> FOld;
+};
+#endif
 
 }  // namespace vyr::test
