@@ -49,9 +49,10 @@ void WriteFileBytes(const std::string& Path, const std::string& Bytes) {
 
 #ifndef _WIN32
 int RunForOutput(std::vector<std::string> Args, std::string& Output, const std::string& Input) {
+  // Close-on-exec, so that a program another thread starts meanwhile cannot hold the pipes open.
   int fds[2], in[2];
-  if (pipe(fds) != 0) return -1;
-  if (pipe(in) != 0) {
+  if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+  if (pipe2(in, O_CLOEXEC) != 0) {
     close(fds[0]);
     close(fds[1]);
     return -1;
