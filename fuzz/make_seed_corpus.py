@@ -58,6 +58,10 @@ SEEDS = {
         b"dddd, mmmm d, yyyy \"at\" h:nn am/pm\x00\x00\x00\x00\x00\x00\x00\x00\x00",
         b"c ddddd tt 'quoted' mmm yy\x01\x02\x03\x04\x05\x06\x07\x08\x09",
     ],
+    "system_text": [
+        b"caf\xc3\xa9.txt",
+        b"lat\xe9 \xe6\x97\xa5 \xc2\x81 \xed\xa0\x80 \xc0\xaf \x81\xe9",
+    ],
     "decoders": [
         b"\x00SGVsbG8gV29ybGQ=",
         b"\x01TWFu\r\nTWE=\r\nTQ==",

@@ -46,8 +46,11 @@ void WalkFiles(const std::string& Mask, Boolean Recursive, const TFileScanFeedba
         ++Found;
         onFile(dir, e.Name);
       }
-    } else if (Recursive && !(e.Attr & detail::faSymLink) && !detail::IsDotEntry(e.Name)) {
-      // Links to directories are not followed: they could lead out of the tree or round in a loop.
+    } else if (Recursive && !(e.Attr & detail::faSymLink) && !detail::IsDotEntry(e.Name) &&
+               detail::PassesFilter(e.Attr, detail::faDirectory)) {
+      // Subdirectories are those a search with the directory filter finds: hidden and system
+      // ones stay out, as in FileDetect. Links to directories are not followed: they could lead
+      // out of the tree or round in a loop.
       subdirs.push_back(e.Name);
     }
   }

@@ -1,6 +1,7 @@
 #include "vyrkestrum/filesys/registry_values.h"
 
 #include "dstruct/number_prefix.h"
+#include "host/registry/desktop_associations.h"
 #include "strings/number_readers.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
@@ -91,7 +92,11 @@ std::string GetProgAssoc(const std::string& FileExt) {
   const std::string ext = "." + FileExt;
   // Every key is opened from the root: a relative path would start at the key open before.
   if (reg.OpenKeyReadOnly("\\" + ext + "\\shell\\open\\command")) return DefaultText(reg);
-  if (!reg.OpenKeyReadOnly("\\" + ext)) return std::string();
+  if (!reg.OpenKeyReadOnly("\\" + ext)) {
+    // Where the application wrote no keys, the desktop's own database answers (POSIX only).
+    const detail::DesktopAssociation desktop = detail::AskDesktopAssociation(FileExt);
+    return desktop.Command.empty() ? desktop.FileType : desktop.Command;
+  }
   const std::string fileType = DefaultText(reg);
   if (!fileType.empty() && reg.OpenKeyReadOnly("\\" + fileType + "\\shell\\open\\command")) return DefaultText(reg);
   return fileType;

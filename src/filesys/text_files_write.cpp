@@ -84,10 +84,9 @@ void EnsureCRLFInFile(const std::string& Source, const std::string& Dest) {
         pendingCR = false;
         if (c == '\n') continue;
       }
+      // A lone LF stays as it is: only CRs gain their LF.
       if (c == '\r')
         pendingCR = true;
-      else if (c == '\n')
-        chunk += "\r\n";
       else
         chunk += c;
       if (chunk.size() >= 64 * 1024) {

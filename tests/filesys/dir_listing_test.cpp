@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "file_tree_fixture.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/sysutils.h"
@@ -74,6 +78,18 @@ TEST_F(ListingTest, LinksToDirectoriesAreNotDescended) {
   EXPECT_EQ(4, CountFiles(P("*.txt"), true));
 }
 #endif
+
+TEST_F(ListingTest, HiddenDirectoriesAreNotDescendedHiddenFilesAreListed) {
+  File(".cache/f.txt");
+  File(".hidden.txt");
+#ifdef _WIN32
+  ASSERT_TRUE(SetFileAttributesA(P(".cache").c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(SetFileAttributesA(P(".hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+#endif
+  std::vector<std::string> dirs;
+  EXPECT_EQ(5, CountFiles(P("*.txt"), true, [&](const std::string& Dir, Integer) { dirs.push_back(Dir); }));
+  for (const std::string& dir : dirs) EXPECT_EQ(std::string::npos, dir.find(".cache")) << dir;
+}
 
 TEST_F(ListingTest, FileDetect) {
   EXPECT_EQ(Listed("a.txt"), FileDetect(P("a.txt")));

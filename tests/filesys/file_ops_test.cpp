@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-extern char** environ;
 #endif
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +18,10 @@ extern char** environ;
 #include <vector>
 
 #include "file_tree_fixture.h"
+#include "vyrkestrum/filesys/dir_listing.h"
 #include "vyrkestrum/host/charcase.h"
+#include "vyrkestrum/host/paths.h"
+#include "vyrkestrum/host/streams.h"
 #include "vyrkestrum/host/sysutils.h"
 
 namespace vyr::test {
@@ -235,6 +238,19 @@ TEST_F(FileCopyTest, DeleteFilesByMask) {
   EXPECT_EQ(0, DeleteFiles(P("none/*.*")));
 }
 
+#ifdef _WIN32
+TEST_F(FileCopyTest, MasksMatchLongNamesOnlyAsListingsDo) {
+  File("page.html");
+  File("x.htm");
+  char shortName[MAX_PATH] = {};
+  const DWORD n = GetShortPathNameA(P("page.html").c_str(), shortName, MAX_PATH);
+  if (n == 0 || P("page.html") == shortName) GTEST_SKIP() << "this volume makes no 8.3 short names";
+  EXPECT_EQ(1, CountFiles(P("*.htm"), false));
+  EXPECT_EQ(1, DeleteFiles(P("*.htm")));
+  EXPECT_EQ((std::vector<std::string>{"page.html"}), Names());
+}
+#endif
+
 TEST_F(FileCopyTest, SetAllFilenameCaseRenamesAndDescends) {
   File("Mixed.Txt");
   File("Sub/Inner.txt");
@@ -258,31 +274,6 @@ TEST_F(FileCopyTest, SetAllFilenameCaseNeverReplacesAnotherFile) {
 #endif
 
 #ifndef _WIN32
-// Runs a program from an argument vector and collects its standard output; the exit status, or
-// -1 when it could not be started.
-int RunForOutput(std::vector<std::string> Args, std::string& Output) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& a : Args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  char buf[4096];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) Output.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  if (rc != 0 || waitpid(pid, &status, 0) < 0) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(FileCopyTest, OntoADeviceWritesInPlaceAndReportsAFailedWrite) {
   File("src", std::string(20000, 's'));
   EXPECT_EQ(0, FileCopyFeedBk(P("src"), "/dev/null", true));
@@ -401,6 +392,106 @@ TEST_F(FileCopyTest, MoveToRecycleBinUsesTheDesktopTrash) {
   if (status != 0) GTEST_SKIP() << "gio cannot list the trash here (needs gvfs and dbus): " << listing;
   EXPECT_NE(std::string::npos, listing.find("trash::orig-path=" + P("one/same name.txt"))) << listing;
   EXPECT_NE(std::string::npos, listing.find("trash::orig-path=" + P("two/same name.txt"))) << listing;
+}
+
+// The desktop's trash tool lists what the library trashed, accents and blanks included, under
+// the original path, and puts it back there.
+TEST_F(FileCopyTest, TrashCliListsAndRestoresAccentedNames) {
+  File("docs/r\xC3\xA9sum\xC3\xA9 final.txt", "kept");  // UTF-8 on disk, as the library writes it
+  EnvSetting trash("XDG_DATA_HOME", P("xdg"));
+  EXPECT_EQ(1, MoveToRecycleBin(P("docs/r\xE9sum\xE9 final.txt")));
+  EXPECT_FALSE(Exists("docs/r\xC3\xA9sum\xC3\xA9 final.txt"));
+  std::string listing;
+  if (RunForOutput({"trash-list"}, listing) != 0) GTEST_SKIP() << "trash-list (package trash-cli) is not installed";
+  EXPECT_NE(std::string::npos, listing.find(P("docs/r\xC3\xA9sum\xC3\xA9 final.txt"))) << listing;
+  std::string restored;
+  RunForOutput({"trash-restore", P("docs")}, restored, "0\n");
+  EXPECT_EQ("kept", Bytes("docs/r\xC3\xA9sum\xC3\xA9 final.txt")) << restored;
+}
+
+// Names made by another program: UTF-8 (as every desktop program writes them), Latin-1 bytes
+// that are not UTF-8, and a character Windows-1252 lacks. Every one is listed, opened, copied,
+// renamed and deleted through the name the library lists; the library's own names reach the
+// disk as UTF-8.
+TEST_F(FileCopyTest, ForeignNamesAreUsableThroughTheirListedNames) {
+  fs::create_directory(P("in"));
+  std::string output;
+  const int status = RunForOutput(
+      {"python3", "-c",
+       "import os,sys\n"
+       "for n in [b'caf\\xc3\\xa9.txt', b'lat\\xe9.txt', b'\\xe6\\x97\\xa5.txt']:\n"
+       "    fd = os.open(os.path.join(os.fsencode(sys.argv[1]), n), os.O_CREAT | os.O_WRONLY)\n"
+       "    os.write(fd, n); os.close(fd)\n",
+       P("in")},
+      output);
+  if (status != 0) GTEST_SKIP() << "python3 is needed to make the names";
+  TStringList list;
+  ScanFilesToStrList(P("in/*.txt"), false, &list);
+  std::vector<std::string> names;
+  for (Integer i = 0; i < list.Count(); ++i) names.push_back(list[i].substr(P("in/").size()));
+  std::sort(names.begin(), names.end());
+  const std::string m = "\x81";
+  EXPECT_EQ((std::vector<std::string>{"caf\xE9.txt", "lat" + m + "\xE9.txt", m + "\xE6" + m + "\x97" + m + "\xA5.txt"}),
+            names);
+  fs::create_directory(P("out"));
+  for (const std::string& name : names) {
+    EXPECT_GT(TFileStream(P("in/") + name, fmOpenRead).Size(), 0) << name;
+    EXPECT_EQ(0, FileCopyFeedBk(P("in/") + name, P("out/") + name, false)) << name;
+  }
+  EXPECT_EQ(Names("in"), Names("out"));  // the same bytes on disk
+  SetAllFilenameCase(P("out/*.txt"), true);
+  EXPECT_EQ((std::vector<std::string>{"CAF\xC3\xA9.TXT", "LAT\xE9.TXT", "\xE6\x97\xA5.TXT"}), Names("out"));
+  EXPECT_EQ(3, DeleteFiles(P("out/*.*")));
+  EXPECT_EQ(3, DeleteFiles(P("in/*.txt")));
+  // A name the library makes is UTF-8 on disk.
+  { TFileStream made(P("in/") + "r\xE9sum\xE9.txt", fmCreate); }
+  EXPECT_EQ((std::vector<std::string>{"r\xC3\xA9sum\xC3\xA9.txt"}), Names("in"));
+}
+
+// A name planted in a tree that the path layer would read as several components ("\" is an
+// ordinary character in a POSIX name) or as a drive: no operation on the tree may reach the
+// files it points at.
+class PlantedNameTest : public FileTreeTest {
+ protected:
+  // The planted name, written past the fixture's helpers (they read "\\" as a separator).
+  std::string Planted() const { return P("tree") + "/sub\\..\\..\\victim.txt"; }
+  void SetUp() override {
+    File("victim.txt", "V");
+    File("tree/sub/keep.txt", "K");
+    WriteFileBytes(Planted(), "planted");
+    File("tree/c:victim.txt", "planted");
+  }
+  void ExpectVictimSafe() {
+    EXPECT_EQ("V", Bytes("victim.txt"));
+    EXPECT_TRUE(fs::exists(Planted()));
+  }
+};
+
+TEST_F(PlantedNameTest, TreeOperationsStayInsideTheTree) {
+  // Listed from inside the tree, "c:victim.txt" alone would name the victim on drive C:.
+  const std::string cwd = fs::current_path();
+  fs::current_path(P("tree"));
+  SetDriveMapping('C', Root);
+  EXPECT_EQ(0, DeleteFiles("*victim.txt"));
+  SetDriveMapping('C', "/");
+  fs::current_path(cwd);
+  EXPECT_EQ(0, DeleteFiles(P("tree/*.txt")));
+  ExpectVictimSafe();
+  TStringList list;
+  ScanFilesToStrList(P("tree/*.*"), true, &list);
+  EXPECT_EQ(1, list.Count());
+  EXPECT_EQ(1, CountFiles(P("tree/*.*"), true));
+  EXPECT_EQ(ctrDone, CopyFileTree(P("tree"), P("copy"), false));
+  EXPECT_EQ((std::vector<std::string>{"sub"}), Names("copy"));
+  {
+    EnvSetting trash("XDG_DATA_HOME", P("xdg"));  // a trash of the test's own
+    EXPECT_EQ(0, MoveToRecycleBin(P("tree/*.txt")));
+  }
+  ExpectVictimSafe();
+  // The tree cannot be removed whole (the planted names stay), but nothing outside it goes.
+  EXPECT_NE("", DelDirTree(P("tree")));
+  ExpectVictimSafe();
+  EXPECT_FALSE(Exists("tree/sub"));
 }
 #endif
 

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/registry_sandbox.h"
+#include "support/test_support.h"
 
 namespace vyr {
 namespace {
@@ -131,6 +134,51 @@ TEST_F(RegistryValuesTest, ProgramAssociationsByExtensionAndFileType) {
   };
   for (const auto& c : cases) EXPECT_EQ(GetProgAssoc(c.Ext), c.Command) << c.Ext;
 }
+
+#ifndef _WIN32
+// Where the application wrote no keys, the desktop's MIME database answers: a scratch database
+// with a type, two default lists (the user's wins) and an application whose Exec has field codes.
+TEST_F(RegistryValuesTest, ProgramAssociationsFromTheDesktop) {
+  test::TempDir xdg;
+  const std::string data = xdg.Join("data"), config = xdg.Join("config");
+  std::filesystem::create_directories(data + "/mime");
+  std::filesystem::create_directories(data + "/applications");
+  std::filesystem::create_directories(config);
+  test::WriteFileBytes(data + "/mime/globs2", "# comment\n50:application/x-vyr-plot:*.vyrplot\n"
+                                              "60:application/x-vyr-plot:*.VYRP\n10:text/x-vyr-bare:*.vyrbare\n");
+  const std::string plotter = xdg.Join("plotter");  // xdg-mime wants the program to exist
+  test::WriteFileBytes(plotter, "#!/bin/sh\n");
+  std::filesystem::permissions(plotter, std::filesystem::perms::owner_all);
+  test::WriteFileBytes(data + "/applications/vyr-plotter.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Plotter\nExec=" + plotter + " --view %F %i\n");
+  test::WriteFileBytes(data + "/applications/vyr-other.desktop", "[Desktop Entry]\nExec=other %u\n");
+  test::WriteFileBytes(config + "/mimeapps.list",
+                       "[Added Associations]\napplication/x-vyr-plot=vyr-other.desktop\n"
+                       "[Default Applications]\napplication/x-vyr-plot=vyr-plotter.desktop;vyr-other.desktop\n"
+                       "text/x-vyr-bare=missing.desktop\n");
+  test::WriteFileBytes(data + "/applications/mimeapps.list",
+                       "[Default Applications]\napplication/x-vyr-plot=vyr-other.desktop\n");
+  test::EnvSetting dataHome("XDG_DATA_HOME", data), dataDirs("XDG_DATA_DIRS", xdg.Join("none"));
+  test::EnvSetting configHome("XDG_CONFIG_HOME", config), configDirs("XDG_CONFIG_DIRS", xdg.Join("none"));
+  test::EnvSetting desktop("XDG_CURRENT_DESKTOP", std::nullopt);
+
+  EXPECT_EQ(GetProgAssoc("vyrplot"), plotter + " --view \"%1\"");
+  EXPECT_EQ(GetProgAssoc("VyrP"), plotter + " --view \"%1\"");  // globs ignore case
+  EXPECT_EQ(GetProgAssoc("vyrbare"), "text/x-vyr-bare");  // no installed application: the type's name
+  EXPECT_EQ(GetProgAssoc("vyrnone"), "");
+  // Keys the application wrote come first.
+  const std::string ext = Box.Unique("vyrplot");
+  Box.Track(HKEY_CLASSES_ROOT, "." + ext);
+  SetRegValue(HKEY_CLASSES_ROOT, "." + ext, "", "OwnType");
+  EXPECT_EQ(GetProgAssoc(ext), "OwnType");
+
+  // The desktop's own tool agrees on the default application.
+  std::string answer;
+  if (test::RunForOutput({"xdg-mime", "query", "default", "application/x-vyr-plot"}, answer) != 0)
+    GTEST_SKIP() << "xdg-mime (package xdg-utils) is not installed";
+  EXPECT_EQ(answer, "vyr-plotter.desktop\n");
+}
+#endif
 
 }  // namespace
 }  // namespace vyr

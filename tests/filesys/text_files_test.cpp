@@ -120,9 +120,9 @@ TEST_F(TextFilesTest, FilterCopyTextFile) {
 
 TEST_F(TextFilesTest, EnsureCRLFInFile) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a\rb\r", "a\r\nb\r\n"},   {"a\n", "a\r\n"},         {"a\r\rb", "a\r\n\r\nb"},
-      {"a\r\nb", "a\r\nb"},       {"", ""},                 {"\n\r", "\r\n\r\n"},
-      {"\r\n\r\n", "\r\n\r\n"},   {"x\n\n\ry", "x\r\n\r\n\r\ny"},
+      {"a\rb\r", "a\r\nb\r\n"},   {"a\n", "a\n"},           {"a\r\rb", "a\r\n\r\nb"},
+      {"a\r\nb", "a\r\nb"},       {"", ""},                 {"\n\r", "\n\r\n"},
+      {"\r\n\r\n", "\r\n\r\n"},   {"x\n\n\ry", "x\n\n\r\ny"},
   };
   for (const auto& [in, out] : cases) {
     File("in.txt", in);
@@ -130,7 +130,7 @@ TEST_F(TextFilesTest, EnsureCRLFInFile) {
     EXPECT_EQ(out, Bytes("out.txt")) << testing::PrintToString(in);
   }
   EnsureCRLFInFile(P("in.txt"), P("in.txt"));  // in place
-  EXPECT_EQ("x\r\n\r\n\r\ny", Bytes("in.txt"));
+  EXPECT_EQ("x\n\n\r\ny", Bytes("in.txt"));
   EXPECT_THROW(EnsureCRLFInFile(P("missing"), P("out.txt")), EInOutError);
 }
 

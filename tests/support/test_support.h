@@ -1,5 +1,6 @@
 // Helpers shared by the test programs.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,26 @@ std::string ReadFileBytes(const std::string& Path);
 // Writes Bytes to Path, replacing it.
 void WriteFileBytes(const std::string& Path, const std::string& Bytes);
 
-#if !defined(_WIN32)
-// Runs a program found on PATH (no shell) and returns its standard output; empty when it cannot
-// be run or fails.
+#ifndef _WIN32
+// Runs a program (looked up in PATH) from an argument vector, without a shell, with Input (a few
+// KiB at most) as its standard input, and collects its standard output; its exit status, or -1
+// when it could not be started or did not exit.
+int RunForOutput(std::vector<std::string> Args, std::string& Output, const std::string& Input = {});
+// The same, returning the output only when the program exits with 0 (else "").
 std::string ProgramOutput(std::vector<std::string> Args);
+
+// Sets (or, with nullopt, removes) an environment variable for the object's lifetime.
+class EnvSetting {
+ public:
+  EnvSetting(const char* Name, const std::optional<std::string>& Value);
+  ~EnvSetting();
+  EnvSetting(const EnvSetting&) = delete;
+  EnvSetting& operator=(const EnvSetting&) = delete;
+
+ private:
+  const char* FName;
+  std::optional<std::string> FOld;
+};
 #endif
 
 }  // namespace vyr::test

@@ -5,6 +5,9 @@
 // relative. On Windows every path goes to the system unchanged and the table is not used. On both,
 // a path containing a NUL character never reaches the system: opening, creating or deleting it
 // fails as for a path that does not exist.
+// On POSIX the library's Windows-1252 text becomes the system's UTF-8 on the way in and back on
+// the way out; bytes that are not UTF-8 or not Windows-1252 characters travel as 0x81 + byte
+// pairs, so every path handed out can be handed back (docs/host.md, "Text at the POSIX boundary").
 // Docs: docs/host.md
 #pragma once
 #include <string>

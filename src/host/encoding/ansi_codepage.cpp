@@ -17,14 +17,14 @@ struct ReverseTable {
 };
 constexpr ReverseTable kReverse;
 
-char ByteOf(char16_t U) {
-  if (U < 0x100) return static_cast<char>(kReverse.Low[U]);
-  for (unsigned i = 0; i < 32; ++i)
-    if (kCp1252Specials[i] == U) return static_cast<char>(0x80 + i);
-  return '?';
-}
-
 }  // namespace
+
+int AnsiByteOf(char32_t U) {
+  if (U < 0x100) return kReverse.Low[U] != '?' || U == '?' ? kReverse.Low[U] : -1;
+  for (unsigned i = 0; i < 32; ++i)
+    if (kCp1252Specials[i] == U) return static_cast<int>(0x80 + i);
+  return -1;
+}
 
 std::u16string AnsiToUtf16(const std::string& S) {
   std::u16string out(S.size(), u'\0');
@@ -38,7 +38,10 @@ std::u16string AnsiToUtf16(const std::string& S) {
 
 std::string Utf16ToAnsi(const std::u16string& S) {
   std::string out(S.size(), '\0');
-  for (std::size_t i = 0; i < S.size(); ++i) out[i] = ByteOf(S[i]);
+  for (std::size_t i = 0; i < S.size(); ++i) {
+    const int b = AnsiByteOf(S[i]);
+    out[i] = b >= 0 ? static_cast<char>(b) : '?';
+  }
   return out;
 }
 

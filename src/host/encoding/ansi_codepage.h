@@ -19,6 +19,10 @@ inline constexpr char16_t kCp1252Specials[32] = {
 // The code point of byte B; 0 for the five undefined bytes.
 constexpr char16_t AnsiCodePoint(unsigned B) { return B < 0x80 || B >= 0xA0 ? char16_t(B) : kCp1252Specials[B - 0x80]; }
 
+// The Windows-1252 byte of code point U, the undefined bytes for U+0081 ... included; -1 when
+// the character set lacks it.
+int AnsiByteOf(char32_t U);
+
 // Every byte becomes its code point; the undefined bytes keep their value (U+0081 ...), as the
 // system conversion does, so that they survive the way back.
 std::u16string AnsiToUtf16(const std::string& S);

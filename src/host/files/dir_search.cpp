@@ -8,6 +8,12 @@
 
 namespace vyr::detail {
 
+bool IsComponentName(const std::string& Name) {
+  if (Name.empty() || Name == "." || Name == ".." || Name.find('\\') != std::string::npos) return false;
+  const bool drivePrefix = Name.size() >= 2 && Name[1] == ':' && (Name[0] | 0x20) >= 'a' && (Name[0] | 0x20) <= 'z';
+  return !drivePrefix;
+}
+
 // Windows turns "?" into a wildcard that may also match nothing before a dot or at the end,
 // "*" before a dot into one that stops at the name's last dot, and a dot before a wildcard or
 // at the end into one that also matches the end of a name.

@@ -76,6 +76,13 @@ class WildcardMask {
 // Whether Name matches Mask (see WildcardMask).
 bool MatchesMask(const std::string& Name, const std::string& Mask);
 
+// Whether a name read from a directory can stand as one component of a library path: it is not
+// "" or "." or "..", holds no "\" (the path layer reads it as a separator) and does not begin
+// with a drive prefix "X:" (standing first in a relative path it would name the drive's root).
+// POSIX listings skip every other name, so that a directory joined with a listed name always
+// means that entry and nothing outside it.
+bool IsComponentName(const std::string& Name);
+
 // Whether two attribute sets pass the filter rule above.
 inline bool PassesFilter(Integer Attr, Integer Filter) {
   return (Attr & ~Filter & (faHidden | faSysFile | faVolumeID | faDirectory)) == 0;

@@ -1,5 +1,6 @@
-// POSIX directory search: readdir over the mask's directory, names matched by the Windows
-// wildcard rules without regard to case, attributes made up from the file's type and mode.
+// POSIX directory search: readdir over the mask's directory, names turned into library text
+// (host/encoding/system_text.h) and matched by the Windows wildcard rules without regard to
+// case, attributes made up from the file's type and mode.
 #include "host/files/dir_search.h"
 
 #include <dirent.h>
@@ -7,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/encoding/system_text.h"
 #include "host/files/entry_attributes_posix.h"
 #include "vyrkestrum/host/paths.h"
 
@@ -25,7 +27,7 @@ struct DirSearch::Impl {
   Integer Filter = 0;
   bool Details = true;
   int DotsLeft = 0;             // "." and ".." still to come
-  std::string ExactName;        // a pattern without wildcards that names an entry as written
+  std::string ExactName;        // the native name of a pattern without wildcards that exists
   ~Impl() {
     if (Dir) closedir(Dir);
   }
@@ -59,8 +61,9 @@ bool DirSearch::First(const std::string& Mask, Integer Filter, DirEntry& Entry, 
   // A plain name that exists as written is the only possible hit apart from other spellings
   // of it; it is reported at once, so that looking up one file does not read the directory.
   if (!HasWildcard(pattern) && pattern != "." && pattern != "..") {
+    const std::string native = ToSystemText(pattern);
     struct stat st {};
-    if (fstatat(dirfd(impl->Dir), pattern.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) impl->ExactName = pattern;
+    if (fstatat(dirfd(impl->Dir), native.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) impl->ExactName = native;
   }
   FImpl = std::move(impl);
   return Next(Entry);
@@ -71,8 +74,8 @@ bool DirSearch::Next(DirEntry& Entry) {
   Impl& s = *FImpl;
   if (!s.ExactName.empty()) {
     DirEntry e;
-    e.Name = s.ExactName;
-    const bool found = ReadEntryAttributes(dirfd(s.Dir), e) && PassesFilter(e.Attr, s.Filter);
+    e.Name = FromSystemText(s.ExactName);
+    const bool found = ReadEntryAttributes(dirfd(s.Dir), s.ExactName, e) && PassesFilter(e.Attr, s.Filter);
     Close();
     if (found) Entry = e;
     return found;
@@ -87,13 +90,15 @@ bool DirSearch::Next(DirEntry& Entry) {
     }
   }
   while (dirent* d = readdir(s.Dir)) {
-    const std::string name = d->d_name;
-    if (name == "." || name == ".." || !s.Matcher.Matches(name)) continue;
+    const std::string native = d->d_name;
+    const std::string name = FromSystemText(native);
+    // A name the library could not join into a path meaning this entry is left out.
+    if (!IsComponentName(name) || !s.Matcher.Matches(name)) continue;
     DirEntry e;
     e.Name = name;
     if (!s.Details && (d->d_type == DT_DIR || d->d_type == DT_REG)) {
       e.Attr = (d->d_type == DT_DIR ? faDirectory : faArchive) | (name[0] == '.' ? faHidden : 0);
-    } else if (!ReadEntryAttributes(dirfd(s.Dir), e)) {
+    } else if (!ReadEntryAttributes(dirfd(s.Dir), native, e)) {
       continue;  // gone since it was listed
     }
     if (PassesFilter(e.Attr, s.Filter)) {

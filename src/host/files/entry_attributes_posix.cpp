@@ -18,13 +18,13 @@ Integer AttributesOf(const struct stat& Own, const struct stat* Target, const st
   return attr;
 }
 
-bool ReadEntryAttributes(int DirFd, DirEntry& E) {
+bool ReadEntryAttributes(int DirFd, const std::string& NativeName, DirEntry& E) {
   struct stat own {};
-  if (fstatat(DirFd, E.Name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (fstatat(DirFd, NativeName.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) return false;
   struct stat target {};
   const bool isLink = S_ISLNK(own.st_mode);
-  const bool resolved = isLink && fstatat(DirFd, E.Name.c_str(), &target, 0) == 0;
-  E.Attr = AttributesOf(own, resolved ? &target : nullptr, E.Name);
+  const bool resolved = isLink && fstatat(DirFd, NativeName.c_str(), &target, 0) == 0;
+  E.Attr = AttributesOf(own, resolved ? &target : nullptr, NativeName);
   const struct stat& sized = resolved ? target : own;
   E.Size = S_ISDIR(sized.st_mode) || (isLink && !resolved) ? 0 : static_cast<Int64>(sized.st_size);
   return true;

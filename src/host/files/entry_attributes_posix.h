@@ -15,8 +15,8 @@ namespace vyr::detail {
 // with a dot faHidden; files and directories without any write permission bit faReadOnly.
 Integer AttributesOf(const struct stat& Own, const struct stat* Target, const std::string& Name);
 
-// Fills E.Attr and E.Size for the entry E.Name of the directory open as DirFd (AT_FDCWD for a
-// path). False when the entry cannot be examined.
-bool ReadEntryAttributes(int DirFd, DirEntry& E);
+// Fills E.Attr and E.Size for the entry NativeName (the system's bytes) of the directory open
+// as DirFd (AT_FDCWD for a path). False when the entry cannot be examined.
+bool ReadEntryAttributes(int DirFd, const std::string& NativeName, DirEntry& E);
 
 }  // namespace vyr::detail

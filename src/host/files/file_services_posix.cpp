@@ -45,8 +45,7 @@ Integer EntryAttributes(const std::string& Path) {
   const std::string native = Native(Path, ignored);
   if (native.empty()) return -1;
   DirEntry e;
-  e.Name = native;
-  return ReadEntryAttributes(AT_FDCWD, e) ? e.Attr : -1;
+  return ReadEntryAttributes(AT_FDCWD, native, e) ? e.Attr : -1;
 }
 
 bool SetEntryAttributes(const std::string& Path, Integer Attr, FileError& Error) {

@@ -5,6 +5,8 @@
 
 namespace vyr::detail {
 
+// Library text is Windows-1252 and native text UTF-8 (host/encoding/system_text.h); the drive
+// table's directories are native.
 // "\" and "/" become "/"; a drive prefix becomes its mapped directory, and "." and ".." behind
 // it are resolved from the drive's root (".." at the root stays there); "" for an unmapped drive
 // or a path containing a NUL.

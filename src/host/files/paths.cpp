@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/encoding/system_text.h"
 #include "host/files/path_mapping.h"
 #include "vyrkestrum/host/paths.h"
 
@@ -78,7 +79,8 @@ namespace detail {
 std::string MapToPosix(const std::string& LibraryPath) {
   // The system would stop reading the name at a NUL and act on another file.
   if (LibraryPath.find('\0') != std::string::npos) return {};
-  std::string rest = HasDrive(LibraryPath) ? LibraryPath.substr(2) : LibraryPath;
+  // The drive's directory is native already; the rest is library text.
+  std::string rest = ToSystemText(HasDrive(LibraryPath) ? LibraryPath.substr(2) : LibraryPath);
   for (char& c : rest)
     if (c == '\\') c = '/';
   if (!HasDrive(LibraryPath)) return rest;
@@ -90,7 +92,7 @@ std::string MapToPosix(const std::string& LibraryPath) {
 }
 
 std::string MapFromPosix(const std::string& NativePath) {
-  std::string result = NativePath;
+  std::string result = FromSystemText(NativePath);
   if (!result.empty() && result.front() == '/') {
     size_t best = 0;
     int bestDrive = -1;
@@ -106,7 +108,7 @@ std::string MapFromPosix(const std::string& NativePath) {
       }
     }
     if (bestDrive >= 0) {
-      result = std::string(1, static_cast<char>('A' + bestDrive)) + ":" + NativePath.substr(best);
+      result = std::string(1, static_cast<char>('A' + bestDrive)) + ":" + FromSystemText(NativePath.substr(best));
       if (result.size() == 2) result += '/';
     }
   }

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "host/encoding/system_text.h"
 #include "vyrkestrum/host/paths.h"
 
 extern char** environ;
@@ -77,7 +78,7 @@ std::string TempDirectory() {
 
 std::vector<std::string> EnvironmentEntries() {
   std::vector<std::string> entries;
-  for (char** e = environ; e && *e; ++e) entries.emplace_back(*e);
+  for (char** e = environ; e && *e; ++e) entries.push_back(FromSystemText(*e));
   return entries;
 }
 

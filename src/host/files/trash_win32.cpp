@@ -22,7 +22,7 @@ bool MoveToTrash(const std::string& Path, FileError& Error) {
   op.wFunc = FO_DELETE;
   op.pFrom = from.c_str();
   op.pTo = nullptr;
-  op.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION;
+  op.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION;  // 0x50: undo allowed, no confirmation asked
   const int rc = SHFileOperationA(&op);
   if (rc == 0 && !op.fAnyOperationsAborted) return true;
   SetError(Error, rc != 0 ? static_cast<DWORD>(rc) : ERROR_CANCELLED, 5);

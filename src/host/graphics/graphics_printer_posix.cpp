@@ -10,8 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/graphics/graphics_device.h"
+#include "host/encoding/system_text.h"
 #include "host/files/native_file.h"
+#include "host/graphics/graphics_device.h"
 
 namespace vyr::detail {
 namespace {
@@ -26,7 +27,7 @@ class RasterPrinterJob final : public PrinterJob {
   CanvasDevice* Begin(const std::string& Title, const std::string& OutputFile) override {
     FPages.clear();
     FPrinting = true;
-    FTitle = Title;
+    FTitle = AnsiToUtf8(Title);  // PDF metadata and CUPS take UTF-8
     FOutput = OutputFile;
     return NewPage();
   }

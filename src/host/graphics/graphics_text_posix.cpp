@@ -12,37 +12,16 @@
 #include <memory>
 #include <tuple>
 
+#include "host/encoding/ansi_codepage.h"
+#include "host/encoding/system_text.h"
 #include "host/graphics/graphics_device.h"
 #include "host/graphics/graphics_text_posix.h"
 
 namespace vyr::detail {
 namespace {
 
-char32_t AnsiToUnicode(unsigned char c) {
-  static constexpr char16_t kSpecials[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  return c >= 0x80 && c < 0xA0 ? kSpecials[c - 0x80] : c;
-}
-
-std::string AnsiToUtf8(const std::string& s) {
-  std::string out;
-  for (unsigned char ch : s) {
-    const char32_t u = AnsiToUnicode(ch);
-    if (u < 0x80) {
-      out += char(u);
-    } else if (u < 0x800) {
-      out += char(0xC0 | (u >> 6));
-      out += char(0x80 | (u & 0x3F));
-    } else {
-      out += char(0xE0 | (u >> 12));
-      out += char(0x80 | ((u >> 6) & 0x3F));
-      out += char(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
+// The undefined bytes stand for the C1 controls of their value, as the system conversion has it.
+char32_t AnsiToUnicode(unsigned char c) { return AnsiCodePoint(c) != 0 ? AnsiCodePoint(c) : c; }
 
 struct Face {
   FT_Face face = nullptr;
@@ -89,7 +68,7 @@ class FontCache {
   std::unique_ptr<Face> Open(const TFont& Font) {
     if (!FLib && FT_Init_FreeType(&FLib) != 0) return nullptr;
     FcPattern* pat = FcPatternCreate();
-    const std::string family = AnsiToUtf8(Font.Name());
+    const std::string family = ToSystemText(Font.Name());
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, Font.Style().Contains(fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pat, FC_SLANT, Font.Style().Contains(fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -196,7 +175,7 @@ std::vector<std::string> InstalledFontNames() {
   if (set) {
     for (int i = 0; i < set->nfont; ++i) {
       FcChar8* fam = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch) names.emplace_back(reinterpret_cast<const char*>(fam));
+      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch) names.push_back(FromSystemText(reinterpret_cast<const char*>(fam)));
     }
     FcFontSetDestroy(set);
   }

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/encoding/ansi_codepage.h"
+#include "host/encoding/system_text.h"
 #include "vyrkestrum/host/dialogs.h"
 #include "vyrkestrum/host/paths.h"
 
@@ -21,24 +21,6 @@ extern char** environ;
 namespace vyr {
 
 namespace {
-
-// Titles and descriptions are shown by the desktop, which takes UTF-8.
-std::string Utf8(const std::string& Ansi) {
-  std::string out;
-  for (const char16_t u : detail::AnsiToUtf16(Ansi)) {
-    if (u < 0x80) {
-      out.push_back(static_cast<char>(u));
-    } else if (u < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | u >> 6));
-      out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | u >> 12));
-      out.push_back(static_cast<char>(0x80 | (u >> 6 & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    }
-  }
-  return out;
-}
 
 std::string FindProgram(const std::string& Name) {
   const char* path = std::getenv("PATH");
@@ -92,7 +74,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Filters(const std:
 std::string StartPath(const std::string& FileName, const std::string& InitialDir) {
   const bool hasDir = FileName.find_first_of("\\/:") != std::string::npos;
   std::string dir = hasDir ? std::string() : HostPath(InitialDir);
-  std::string path = hasDir ? HostPath(FileName) : FileName;
+  std::string path = hasDir ? HostPath(FileName) : detail::ToSystemText(FileName);
   if (!hasDir) path = dir.empty() || dir.back() == '/' ? dir + path : dir + "/" + path;
   if (path.empty() || path[0] != '/') {
     char cwd[4096];
@@ -106,22 +88,23 @@ std::vector<std::string> ChooserArguments(const std::string& Program, const TSav
   const std::string start = StartPath(D.FileName(), D.InitialDir());
   std::vector<std::string> args{Program};
   if (Program.size() >= 7 && Program.compare(Program.size() - 7, 7, "kdialog") == 0) {
-    if (!D.Title().empty()) args.insert(args.end(), {"--title", Utf8(D.Title())});
+    // The title joined to its option: a title beginning with "-" is never read as an option.
+    if (!D.Title().empty()) args.push_back("--title=" + detail::AnsiToUtf8(D.Title()));
     args.insert(args.end(), {"--getsavefilename", start});
     std::string lines;
     for (const auto& [description, patterns] : filters) {
       std::string line;
-      for (const auto& p : patterns) line += (line.empty() ? "" : " ") + p;
-      lines += (lines.empty() ? "" : "\n") + line + "|" + Utf8(description);
+      for (const auto& p : patterns) line += (line.empty() ? "" : " ") + detail::ToSystemText(p);
+      lines += (lines.empty() ? "" : "\n") + line + "|" + detail::AnsiToUtf8(description);
     }
     if (!lines.empty() && lines[0] != '-') args.push_back(lines);
     return args;
   }
   args.insert(args.end(), {"--file-selection", "--save", "--filename=" + start});
-  if (!D.Title().empty()) args.push_back("--title=" + Utf8(D.Title()));
+  if (!D.Title().empty()) args.push_back("--title=" + detail::AnsiToUtf8(D.Title()));
   for (const auto& [description, patterns] : filters) {
-    std::string arg = "--file-filter=" + Utf8(description) + " |";
-    for (const auto& p : patterns) arg += " " + p;
+    std::string arg = "--file-filter=" + detail::AnsiToUtf8(description) + " |";
+    for (const auto& p : patterns) arg += " " + detail::ToSystemText(p);
     args.push_back(arg);
   }
   return args;

@@ -54,7 +54,12 @@ TEST(PathsTest, LibraryPathsToPosix) {
                                                        {"C:\\..\\etc", "/etc"},
                                                        {"D:\\sub\\.\\\\f\\", "/mnt/data/sub/f/"},
                                                        {"D:\\sub\\..", "/mnt/data/"},
-                                                       {std::string("C:\\a\0b", 6), ""}};
+                                                       {std::string("C:\\a\0b", 6), ""},
+                                                       // Windows-1252 text reaches the system as UTF-8
+                                                       {"C:\\caf\xE9\\\x80", "/caf\xC3\xA9/\xE2\x82\xAC"},
+                                                       {"C:\\lat\x81\xE9", "/lat\xE9"},
+                                                       {"F:\\x\xE9", "/m\xC3\xA9/x\xC3\xA9"}};
+  SetDriveMapping('F', "/m\xC3\xA9");  // the table holds native directories
   for (const auto& [library, posix] : cases) EXPECT_EQ(detail::MapToPosix(library), posix) << library;
   SetDriveMapping('D', "");
   EXPECT_EQ(detail::MapToPosix("D:\\x"), "");
@@ -68,7 +73,9 @@ TEST(PathsTest, PosixPathsToLibrary) {
                                                        {"/mnt/data/f", "D:\\f"},
                                                        {"/mnt/data", "D:\\"},
                                                        {"/mnt/database", "C:\\mnt\\database"},
-                                                       {"rel/f", "rel\\f"}};
+                                                       {"rel/f", "rel\\f"},
+                                                       {"/caf\xC3\xA9", "C:\\caf\xE9"},
+                                                       {"/lat\xE9", "C:\\lat\x81\xE9"}};
   for (const auto& [posix, library] : cases) EXPECT_EQ(detail::MapFromPosix(posix), library) << posix;
   SetDriveMapping('C', "");
   EXPECT_EQ(detail::MapFromPosix("/etc/x"), "\\etc\\x");

@@ -58,6 +58,21 @@ TEST(PrinterPdf, AnUnwritableOutputFileRaisesAndEndsTheDocument) {
   p.SetOutputFile("");
 }
 
+TEST(PrinterPdf, AnAccentedTitleIsThePdfTitle) {
+  test::TempDir dir;
+  TPrinter& p = Printer();
+  p.SetOutputFile(dir.Join("r\xE9sum\xE9.pdf"));  // a Windows-1252 name, UTF-8 on disk
+  p.SetTitle("R\xE9sum\xE9 \x80");
+  p.BeginDoc();
+  p.EndDoc();
+  p.SetTitle("vyrkestrum");
+  p.SetOutputFile("");
+  ASSERT_FALSE(test::ReadFileBytes(dir.Join("r\xC3\xA9sum\xC3\xA9.pdf")).empty());
+  const std::string info = test::ProgramOutput({"pdfinfo", dir.Join("r\xC3\xA9sum\xC3\xA9.pdf")});
+  if (info.empty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not available";
+  EXPECT_NE(info.find("Title:           R\xC3\xA9sum\xC3\xA9 \xE2\x82\xAC\n"), std::string::npos) << info;
+}
+
 }  // namespace
 }  // namespace vyr
 #endif

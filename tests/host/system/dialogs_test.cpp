@@ -11,7 +11,18 @@
 #include "support/test_support.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <future>
+#include <vector>
+extern char** environ;
 
 #include "vyrkestrum/host/paths.h"
 #endif
@@ -42,18 +53,7 @@ TEST(SaveDialogFactoryTest, MakesTheApplicationsDialogUntilReset) {
 
 #ifndef _WIN32
 
-class EnvSetting {
- public:
-  EnvSetting(const char* Name, const std::optional<std::string>& Value) : FName(Name) {
-    if (const char* old = std::getenv(Name)) FOld = old;
-    Value ? setenv(Name, Value->c_str(), 1) : unsetenv(Name);
-  }
-  ~EnvSetting() { FOld ? setenv(FName, FOld->c_str(), 1) : unsetenv(FName); }
-
- private:
-  const char* FName;
-  std::optional<std::string> FOld;
-};
+using test::EnvSetting;
 
 // A directory with a stand-in chooser that writes its arguments, one a line, to args.txt, prints
 // Output and exits with Status.
@@ -96,9 +96,10 @@ TEST(SaveDialogChooserTest, KdialogIsTheSecondChoice) {
   TSaveDialog d(nullptr);
   d.SetFilter("CSV|*.csv");
   d.SetFileName("C:\\out\\-name.csv");
+  d.SetTitle("--version");  // stays the title's value
   ASSERT_TRUE(d.Execute());
   EXPECT_EQ(d.FileName(), "C:\\srv\\x.csv");
-  EXPECT_EQ(kdialog.Arguments(), "--getsavefilename\n/out/-name.csv\n*.csv|CSV\n");
+  EXPECT_EQ(kdialog.Arguments(), "--title=--version\n--getsavefilename\n/out/-name.csv\n*.csv|CSV\n");
 }
 
 TEST(SaveDialogChooserTest, CancelFailureAndNoChooser) {
@@ -129,6 +130,70 @@ TEST(SaveDialogChooserTest, CancelFailureAndNoChooser) {
     EXPECT_EQ(d.FileName(), "kept") << c.Case;
     EXPECT_EQ(d.FilterIndex(), 3) << c.Case;
   }
+}
+
+// A program started in the background for one test and stopped (by its own id) at the end.
+class Background {
+ public:
+  explicit Background(std::vector<std::string> Args) {
+    std::vector<char*> argv;
+    for (std::string& a : Args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&FPid, argv[0], &actions, nullptr, argv.data(), environ) != 0) FPid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Background() { Stop(); }
+  void Stop() {
+    if (FPid <= 0) return;
+    kill(FPid, SIGTERM);
+    waitpid(FPid, nullptr, 0);
+    FPid = -1;
+  }
+
+ private:
+  pid_t FPid = -1;
+};
+
+// The real chooser once, on a virtual screen: a name with an accent typed into it comes back
+// in Windows-1252, inside the initial directory given in Windows-1252.
+TEST(SaveDialogChooserTest, RealZenityGivesTheTypedNameInWindows1252) {
+  std::string found;
+  if (test::RunForOutput({"which", "zenity", "Xvfb", "xdotool"}, found) != 0)
+    GTEST_SKIP() << "the real chooser needs zenity, Xvfb and xdotool: " << found;
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.Join("d\xC3\xA9p\xC3\xB4t"));
+  const std::string display = ":" + std::to_string(100 + getpid() % 800);
+  Background screen({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  EnvSetting onScreen("DISPLAY", display), noWayland("WAYLAND_DISPLAY", std::nullopt);
+  std::string ignored;
+  bool ready = false;
+  for (int i = 0; i < 100 && !ready; ++i) {
+    ready = test::RunForOutput({"xdotool", "getdisplaygeometry"}, ignored) == 0;
+    if (!ready) usleep(100000);
+  }
+  if (!ready) GTEST_SKIP() << "Xvfb did not start on " << display;
+  TSaveDialog d(nullptr);
+  d.SetTitle("Vyr save \xE9preuve");
+  d.SetInitialDir(LibraryPath(dir.Join("d\xC3\xA9p\xC3\xB4t")));
+  d.SetFileName("propos\xE9.txt");
+  auto run = std::async(std::launch::async, [&d] { return d.Execute(); });
+  std::string window;
+  const int seen = test::RunForOutput({"timeout", "30", "xdotool", "search", "--sync", "--name", "Vyr save"}, window);
+  if (seen == 0) {
+    usleep(500000);  // the name field takes keys once the dialog is mapped
+    test::RunForOutput({"xdotool", "key", "--clearmodifiers", "ctrl+a"}, ignored);
+    test::RunForOutput({"xdotool", "type", "--delay", "50", "caf\xC3\xA9 cr\xC3\xA8me.txt"}, ignored);
+    test::RunForOutput({"xdotool", "key", "Return"}, ignored);
+  }
+  if (run.wait_for(std::chrono::seconds(30)) != std::future_status::ready) screen.Stop();  // ends the chooser
+  const bool chosen = run.get();
+  if (seen != 0) GTEST_SKIP() << "the chooser's window did not appear";
+  ASSERT_TRUE(chosen) << d.ErrorCode();
+  EXPECT_EQ(d.FileName(), LibraryPath(dir.Join("d\xC3\xA9p\xC3\xB4t")) + "\\caf\xE9 cr\xE8me.txt");
 }
 
 #endif
