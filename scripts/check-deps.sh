@@ -25,27 +25,36 @@ MODULE_FOLDERS = {
 }
 
 
-def read_table():
-    """The rows of the table under the heading "Dependencies between folders": folder -> set of
-    allowed targets (a folder name, or folder/file for a single header)."""
-    allowed, in_section = {}, False
+def table_rows(heading, columns):
+    """The body rows of the table under the heading that contains HEADING, each as its first
+    COLUMNS cells, every cell a set of the comma-separated names in it (back-quotes dropped)."""
+    rows, in_section, header_seen = [], False, False
     with open(readme, encoding="utf-8") as f:
         for line in f:
             if line.startswith("#"):
-                in_section = "Dependencies between folders" in line
+                in_section, header_seen = heading in line, False
                 continue
             if not in_section or not line.startswith("|"):
                 continue
-            cells = [c.strip().strip("`") for c in line.strip().strip("|").split("|")]
-            if len(cells) < 2 or cells[0] in ("Folder", "") or set(cells[0]) <= set("-: "):
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if not header_seen or len(cells) < columns or set(cells[0]) <= set("-: "):
+                header_seen = True  # the header row, then the rule below it
                 continue
-            targets = {t.strip().strip("`") for t in cells[1].split(",")} - {"", "-", "—"}
-            bad = [t for t in targets if not re.fullmatch(r"[a-z][a-z0-9_]*(/[A-Za-z0-9_./]+)?", t)]
-            if bad:
-                sys.exit(f"check-deps: cannot read {bad} in the row of '{cells[0]}' in {readme}")
-            allowed[cells[0]] = targets
-    if not allowed:
-        sys.exit(f"check-deps: no table 'Dependencies between folders' in {readme}")
+            rows.append([{t.strip().strip("`") for t in c.split(",")} - {"", "-", "—"} for c in cells[:columns]])
+    if not rows:
+        sys.exit(f"check-deps: no table '{heading}' in {readme}")
+    return rows
+
+
+def read_table():
+    """The rows of the table under the heading "Dependencies between folders": folder -> set of
+    allowed targets (a folder name, or folder/file for a single header)."""
+    allowed = {}
+    for (folder,), targets in ((r[0], r[1]) for r in table_rows("Dependencies between folders", 2)):
+        bad = [t for t in targets if not re.fullmatch(r"[a-z][a-z0-9_]*(/[A-Za-z0-9_./]+)?", t)]
+        if bad:
+            sys.exit(f"check-deps: cannot read {bad} in the row of '{folder}' in {readme}")
+        allowed[folder] = targets
     return allowed
 
 
@@ -80,22 +89,8 @@ def sources():
 def read_services():
     """The rows of the table under the heading "Services of the host layer": service -> (set of
     public headers in include/vyrkestrum/host/, set of services it may use)."""
-    services, in_section = {}, False
-    with open(readme, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#"):
-                in_section = "Services of the host layer" in line
-                continue
-            if not in_section or not line.startswith("|"):
-                continue
-            cells = [c.strip() for c in line.strip().strip("|").split("|")]
-            if len(cells) < 3 or cells[0] in ("Service", "") or set(cells[0]) <= set("-: "):
-                continue
-            names = lambda cell: {t.strip().strip("`") for t in cell.split(",")} - {"", "-", "—"}
-            services[cells[0].strip("`").rstrip("/")] = (names(cells[1]), names(cells[2]))
-    if not services:
-        sys.exit(f"check-deps: no table 'Services of the host layer' in {readme}")
-    return services
+    return {service.rstrip("/"): (headers, uses)
+            for (service,), headers, uses in table_rows("Services of the host layer", 3)}
 
 
 def check_host_services(problems):
