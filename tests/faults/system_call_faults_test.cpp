@@ -129,7 +129,9 @@ TEST_F(SystemCallFaults, WritersKeepTheOldFileAndReportTheFailure) {
           failed += !saved;
           ++injected;
           // Back to the first content for the next round.
-          if (!w.Appends) ASSERT_TRUE(Prepare(w, dir.Path(), 0));
+          if (!w.Appends) {
+            ASSERT_TRUE(Prepare(w, dir.Path(), 0));
+          }
         }
       }
     }
