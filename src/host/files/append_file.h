@@ -1,7 +1,8 @@
-// Appending to a file so that several processes may append to it at once: the data goes out in
-// one write that the system places at the file's end at the moment of writing (O_APPEND on
-// POSIX, append-only access on Windows), so that no append overwrites another and none is split
-// by another's. A positioned write at the end found when the file was opened would lose lines.
+// Appending to a file so that several processes may append to it at once: the data goes out
+// where the system places it at the file's end at the moment of writing (O_APPEND on POSIX,
+// append-only access on Windows, where appenders also take turns on a byte-range lock), so that
+// no append overwrites another and none is split by another's. A positioned write at the end
+// found when the file was opened would lose lines.
 #pragma once
 #include <string>
 #include <string_view>
