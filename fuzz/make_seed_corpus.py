@@ -68,6 +68,34 @@ SEEDS = {
         b"\x02<~9jqo^BlbD-BleB1DJ+*+F(f,q/0JDI+D>J1+ED%%F)PqI+C]U=FD,B0+EM77~>",
         b"\x06z5sdq,s8W-!!!!!",
     ],
+    # A first byte (bit 0: OnError steps over bad properties) and a binary form.
+    "forms_binary": [
+        b"\x00TPF0\x09TFuzzForm\x04Form\x00"
+        b"\x0bTFuzzWidget\x01W\x05Count\x03\x2c\x01\x07Enabled\x08\x09Separator\x06\x01;"
+        b"\x05Style\x07\x06psDash\x06Styles\x0b\x06fsBold\x08fsItalic\x00"
+        b"\x05Scale\x05\x00\x00\x00\x00\x00\x00\x00\xc0\xff\x3f\x05Small\x0f\x00\x00\x80\x3e"
+        b"\x07Caption\x06\x03a'b\x03Big\x13\x00\x00\x00\x00\x05\x00\x00\x00\x05Level\x03\xc8\x00"
+        b"\x05Color\x07\x05clRed\x09Font.Name\x06\x05Arial\x0aFont.Style\x0b\x00"
+        b"\x08OnChange\x07\x07Changed\x00\x00\x00\x00",
+        b"\x01TPF0\x0bTFuzzWidget\x01W\x07Caption\x0c\x03\x00\x00\x00abc\x04Wide\x12\x01\x00\x00\x00\xac\x20"
+        b"\x04List\x01\x02\x01\x01\x0e\x01\x01X\x02\x01\x00\x00\x00\x04Data\x0a\x02\x00\x00\x00\xff\x00"
+        b"\x04Cur\x10\x98\x3a\x00\x00\x00\x00\x00\x00\x04Date\x11\x00\x00\x00\x00\x00\x00\x04\x40"
+        b"\x03Utf\x14\x02\x00\x00\x00\xc3\xa9\x03Dbl\x15\x00\x00\x00\x00\x00\x00\xf8\x3f\x00"
+        b"\xf2\x02\x05\x0bTFuzzWidget\x01V\x00\x00\x00",
+        b"\x01TPF0\x0bTFuzzWidget\x01W\x05Count\x07\x01x\x07Nothing\x09\x05Count\x02\x07\x00"
+        b"\x0bTNoSuchClass\x01U\x01P\x08\x00\x00\x00",
+    ],
+    "forms_text": [
+        b"object Form: TFuzzForm\r\n  object W: TFuzzWidget\r\n    Count = 300\r\n    Enabled = False\r\n"
+        b"    Separator = ';'\r\n    Style = psDash\r\n    Styles = [fsBold, fsItalic]\r\n    Scale = 1.5\r\n"
+        b"    Small = 0.25s\r\n    Caption = 'a'#39'b' +\r\n      'c'\r\n    Big = 21474836480\r\n"
+        b"    Level = 200\r\n    Color = clRed\r\n    Font.Name = 'Arial'\r\n    Font.Style = []\r\n"
+        b"    OnChange = Changed\r\n  end\r\nend\r\n",
+        b"inherited W: TFuzzWidget [2]\n  Wide = #8364'x'#233\n  Cur = 15000c\n  Date = 2.5d\n  Hex = $FF\n"
+        b"  List = (1 'a' (nil True) [])\n  Data = {00FF 10}\n  Items = <\n    item [3]\n      X = 1\n    end>\n"
+        b"  Ref = Form1.Button1\nend\n",
+        b"object W: TFuzzWidget\n  Count = 'x'\n  Nothing = 1\n  object U: TNoSuchClass\n    P = 1\n  end\nend\n",
+    ],
     "grep": [
         b"^a.[cb]x*.+[ed]?(fg)*\\#01$abcxxxeffgg\x01\x00\x05",
         b"[A-Z][a-z]+ [0-9]*Hello 123\x00\x01\x00",

@@ -13,6 +13,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libcups2-dev fonts-dejavu-core
   poppler-utils imagemagick xdg-utils trash-cli zenity xvfb xauth xdotool
   libfiu-dev fiu-utils
+  fp-compiler fp-units-rtl
 )
 missing=()
 for p in "${packages[@]}"; do

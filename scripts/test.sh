@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks that every #include follows the dependency table of
 # docs/README.md and that every public header compiles on its own, builds and runs every test
-# natively, natively under AddressSanitizer and UndefinedBehaviorSanitizer, runs every fuzz
-# program briefly from its seeds, and runs the Windows build under Wine. After each library build
+# natively (with system-call faults injected, and form streaming compared with Free Pascal's),
+# natively under AddressSanitizer and UndefinedBehaviorSanitizer, runs every fuzz program briefly
+# from its seeds, and runs the Windows build under Wine. After each library build
 # it checks what the library exports. Finally it builds a small consumer project against the
 # native build tree and its installation (find_package(vyrkestrum), pkg-config), and checks the
 # packages: the Debian package (installed and removed again) and the Windows zip.
@@ -31,6 +32,9 @@ if command -v fiu-run >/dev/null 2>&1; then
 else
   echo "fiu-run is missing (package fiu-utils): system-call fault injection skipped"
 fi
+
+echo "=================== forms cross-check (Free Pascal) ==================="
+bash scripts/check-forms-crosscheck.sh build/native
 run_preset sanitize
 
 echo "=================== fuzz (15 s per program) ==================="

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     ShowChecksums();
     ShowProcessor();
     ShowPictures(out);
+    ShowForms(out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "showcase failed: %s\n", e.what());
     return 1;

@@ -34,3 +34,4 @@ void ShowContainers(ShowcaseOutput& Out);
 void ShowChecksums();
 void ShowProcessor();
 void ShowPictures(ShowcaseOutput& Out);
+void ShowForms(ShowcaseOutput& Out);

@@ -129,4 +129,34 @@ void TDTLabel::AssignTo(TPersistent* Dest) const {
   if (!detail::AssignToSameClass(*this, Dest)) TPersistent::AssignTo(Dest);
 }
 
+// ---- Published properties (in declaration order, all stored, no stored defaults) ----
+
+const TPublishedClass& TCrossHair::PublishedInfo() {
+  static const TPublishedClass Info = PublishClass<TCrossHair, TPersistent>({
+      Property("PosX", &TCrossHair::PosX, &TCrossHair::SetCrossHPosX),
+      Property("PosY", &TCrossHair::PosY, &TCrossHair::SetCrossHPosY),
+      Property("Color", &TCrossHair::Color, &TCrossHair::SetCrossHColor).Type(ColorTypeInfo()),
+      Property("Layer", &TCrossHair::Layer, &TCrossHair::SetCrossHLayer),
+      Property("Mode", &TCrossHair::Mode, &TCrossHair::SetCrossHMode),
+      Property("LineType", &TCrossHair::LineType, &TCrossHair::SetCrossHLineType),
+      Property("LineWid", &TCrossHair::LineWid, &TCrossHair::SetCrossHLineWid),
+      Property("OnChange", &TCrossHair::OnChange),
+  });
+  return Info;
+}
+
+const TPublishedClass& TDTLabel::PublishedInfo() {
+  static const TPublishedClass Info = PublishClass<TDTLabel, TPersistent>({
+      Property("TimeFormat", &TDTLabel::TimeFormat, &TDTLabel::SetTimeFormat),
+      Property("DateSeparator", &TDTLabel::DateSeparator, &TDTLabel::SetDateSeparator),
+      Property("TimeSeparator", &TDTLabel::TimeSeparator, &TDTLabel::SetTimeSeparator),
+      Property("YearLength", &TDTLabel::YearLength, &TDTLabel::SetYearLength),
+      Property("MonthName", &TDTLabel::MonthName, &TDTLabel::SetMonthName),
+      Property("DateOrder", &TDTLabel::DateOrder, &TDTLabel::SetDAteOrder),
+      Property("DateForTime", &TDTLabel::DateForTime, &TDTLabel::SetDateForTime),
+      Property("OnChange", &TDTLabel::OnChange),
+  });
+  return Info;
+}
+
 }  // namespace vyr

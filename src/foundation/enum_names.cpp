@@ -42,4 +42,35 @@ const std::string DistModeId[dmUserDef + 1] = {"Jaccard coefficient", "Manhattan
 const Char CSVDELIMITERS[csvTab + 1] = {'\0', ' ', ';', ',', ':', '\t'};
 const std::string CSVDELIMITERIDS[csvTab + 1] = {"undefined", "blank", "semicolon", "comma", "colon", "tab"};
 
+// ---- Type records for published properties ----
+
+namespace {
+template <size_t N>
+TTypeInfo EnumOf(const char* Name, const std::string (&Names)[N]) {
+  return EnumTypeInfo(Name, std::vector<std::string>(Names, Names + N));
+}
+}  // namespace
+
+#define VYR_ENUM_TYPEINFO(Type, Names)          \
+  const TTypeInfo& TypeInfo(Type) {              \
+    static const TTypeInfo T = EnumOf(#Type, Names); \
+    return T;                                    \
+  }
+VYR_ENUM_TYPEINFO(TVerticalAlignment, xmlVerticalAlignment)
+VYR_ENUM_TYPEINFO(TYearLength, xmlYearLength)
+VYR_ENUM_TYPEINFO(TDateOrder, xmlDateOrder)
+VYR_ENUM_TYPEINFO(TDateForTime, xmlDateForTime)
+VYR_ENUM_TYPEINFO(TTimeFormat, xmlTimeFormat)
+VYR_ENUM_TYPEINFO(TCrossHMode, xmlCrossHMode)
+VYR_ENUM_TYPEINFO(TTxtLblAttachMode, xmlTxtLblAttachMode)
+VYR_ENUM_TYPEINFO(TTxtLblMode, xmlTxtLblMode)
+VYR_ENUM_TYPEINFO(TLanguage, xmlLanguage)
+#undef VYR_ENUM_TYPEINFO
+
+const TTypeInfo& TypeInfo(TCSVDelimiters) {
+  static const TTypeInfo T = EnumTypeInfo(
+      "TCSVDelimiters", {"csvUnknown", "csvBlank", "csvSemicolon", "csvComma", "csvColon", "csvTab"});
+  return T;
+}
+
 }  // namespace vyr

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vyrkestrum/host/designer.h"
+#include "vyrkestrum/host/streaming.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -106,6 +107,50 @@ TEST_F(PluginHost, RegistersThirteenClassesOnItsPage) {
     EXPECT_EQ(owner.ComponentCount(), 1);
   }
   EXPECT_THROW(FindClass("TFeatureMatrix"), EClassNotFound);  // not on the palette
+}
+
+// What a designer does with the classes: a form names them, they are created by name, and the
+// form is written back as it was read.
+TEST_F(PluginHost, PaletteClassesAreCreatedByNameFromAFormAndWrittenBack) {
+  auto reg = reinterpret_cast<void (*)()>(Symbol("Register"));
+  ASSERT_NE(reg, nullptr);
+  reg();
+  const std::string text =
+      "object Form1: TComponent\r\n"
+      "  object Palette: TColorArray\r\n"
+      "    Size = 64\r\n"
+      "  end\r\n"
+      "  object Finder: TGrep\r\n"
+      "    RegExp = 'ab+'\r\n"
+      "    IgnoreCase = True\r\n"
+      "  end\r\n"
+      "  object Table: TStringArray\r\n"
+      "    AllocRowsBy = 10\r\n"
+      "    NrOfColumns = 3\r\n"
+      "    NrOfRows = 5\r\n"
+      "  end\r\n"
+      "  object Dialog: TUnivSaveDialog\r\n"
+      "    Parameters = 'title=\"Save\"'\r\n"
+      "    UseStandardDialog = False\r\n"
+      "  end\r\n"
+      "end\r\n";
+  TStringStream in(text);
+  TMemoryStream binary;
+  ObjectTextToBinary(in, binary);
+  binary.SetPosition(0);
+  TComponent form(nullptr);
+  binary.ReadComponent(&form);
+  ASSERT_EQ(form.ComponentCount(), 4);
+  EXPECT_EQ(form.Components(0)->ClassName(), "TColorArray");
+  EXPECT_EQ(form.Components(1)->ClassName(), "TGrep");
+  EXPECT_EQ(form.Components(2)->ClassName(), "TStringArray");
+  EXPECT_EQ(form.Components(3)->ClassName(), "TUnivSaveDialog");
+  TMemoryStream again;
+  again.WriteComponent(&form);
+  again.SetPosition(0);
+  TStringStream back;
+  ObjectBinaryToText(again, back);
+  EXPECT_EQ(back.DataString(), text);
 }
 
 TEST_F(PluginHost, CarriesAnIconPerClass) {

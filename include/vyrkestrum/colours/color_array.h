@@ -39,6 +39,7 @@ inline constexpr TColor ColorArray_Contrast[16] = {0x000000, 0xFF0000, 0x008000,
 constexpr Integer MaxColorArraySize = 1 << 24;
 
 class VYR_API TColorArray : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

@@ -20,6 +20,7 @@ class KeyIndex;
 }
 
 class VYR_API TAssocArray : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

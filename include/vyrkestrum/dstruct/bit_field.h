@@ -21,6 +21,7 @@
 namespace vyr {
 
 class VYR_API TBitFld : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

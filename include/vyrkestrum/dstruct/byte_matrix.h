@@ -14,6 +14,7 @@
 namespace vyr {
 
 class VYR_API TByteMatrix : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

@@ -9,6 +9,7 @@
 
 #include "vyrkestrum/foundation/types.h"
 #include "vyrkestrum/host/classes.h"
+#include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/textfile.h"
 #include "vyrkestrum/host/types.h"
@@ -82,7 +83,10 @@ class VYR_API TFeatMatPropsPtr {
 };
 
 class VYR_API TFeatureMatrix : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
+  // The class record the class registry knows it by.
+  static TComponentClass ClassInfo();
   explicit TFeatureMatrix(TComponent* AOwner);
   ~TFeatureMatrix() override;
 

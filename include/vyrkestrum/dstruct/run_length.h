@@ -23,6 +23,7 @@ namespace vyr {
 enum TDecodeSt { rlData, rlLeadin, rlCnt };
 
 class VYR_API TRLEncoder : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

@@ -15,6 +15,7 @@
 namespace vyr {
 
 class VYR_API T2DArrayStack : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();
@@ -62,6 +63,7 @@ class VYR_API T2DArrayStack : public TComponent {
 };
 
 class VYR_API TStringStack : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

@@ -25,6 +25,7 @@ struct StringArrayStore;
 using TBeforeSortExchgEvent = std::function<void(TObject* Sender, const std::string& InString, std::string& OutString)>;
 
 class VYR_API TStringArray : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

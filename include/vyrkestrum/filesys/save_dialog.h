@@ -27,6 +27,7 @@ using TOnForbiddenDirEvent =
     std::function<void(TObject* Sender, const std::string& Path, TModalResult& ForbiddenDirReply)>;
 
 class VYR_API TUnivSaveDialog : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

@@ -13,8 +13,10 @@ namespace vyr {
 // ---- Cross-hair ----
 
 // Every setting starts at zero: position (0, 0), black, layer 0 (until one is set), chOff,
-// psSolid, line width 0.
+// psSolid, line width 0. Published, all stored: PosX, PosY, Color, Layer, Mode, LineType, LineWid,
+// OnChange.
 class VYR_API TCrossHair : public TPersistent {
+  VYR_PUBLISHED
  public:
   Double PosX() const { return FPosX; }
   Double PosY() const { return FPosY; }
@@ -56,7 +58,10 @@ class VYR_API TCrossHair : public TPersistent {
 
 // ---- Date/time axis label ----
 
+// Published, all stored: TimeFormat, DateSeparator, TimeSeparator, YearLength, MonthName,
+// DateOrder, DateForTime, OnChange.
 class VYR_API TDTLabel : public TPersistent {
+  VYR_PUBLISHED
  public:
   // tfHHMMSS, '.', ':', ylYYYY, no month names, doYYMMDD, dtOnePerChart.
   TDTLabel() = default;

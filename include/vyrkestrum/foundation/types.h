@@ -44,6 +44,19 @@ enum TDegreeFormat { dfDeg, dfDegMin, dfDegMinSec, dfNumeric };
 enum TCSVDelimiters { csvUnknown, csvBlank, csvSemicolon, csvComma, csvColon, csvTab };
 enum TZoomPanMode { zpmPan, zpmColZoomLeft, zpmColZoomRight };
 enum TLanguage { lgUnknown, lgEnglish, lgGerman, lgFrench, lgSpanish };
+// Type records of the enumerations that published properties use (host/published.h): their
+// value names for form streaming and property access by name.
+VYR_API const TTypeInfo& TypeInfo(TVerticalAlignment);
+VYR_API const TTypeInfo& TypeInfo(TYearLength);
+VYR_API const TTypeInfo& TypeInfo(TDateOrder);
+VYR_API const TTypeInfo& TypeInfo(TDateForTime);
+VYR_API const TTypeInfo& TypeInfo(TTimeFormat);
+VYR_API const TTypeInfo& TypeInfo(TCrossHMode);
+VYR_API const TTypeInfo& TypeInfo(TTxtLblAttachMode);
+VYR_API const TTypeInfo& TypeInfo(TTxtLblMode);
+VYR_API const TTypeInfo& TypeInfo(TCSVDelimiters);
+VYR_API const TTypeInfo& TypeInfo(TLanguage);
+
 enum TRescaleMode {
   sctMeanCenter,
   sctStandardize,

@@ -45,9 +45,9 @@ VYR_API TComponentClass FindClass(const std::string& ClassName);
 // Forgets a class (a plug-in that is unloaded takes its classes with it).
 VYR_API void UnRegisterClass(TComponentClass Class);
 
-class VYR_API EClassNotFound : public Exception {
+class VYR_API EClassNotFound : public EFilerError {
  public:
-  using Exception::Exception;
+  using EFilerError::EFilerError;
 };
 
 // ---- Palette registration ----

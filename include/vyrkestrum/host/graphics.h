@@ -80,7 +80,9 @@ class TFontStyles {
 
 // A line's colour, width in pixels (values below 1 draw as 1) and style.
 // Defaults: black, 1, psSolid.
+// Published: Color (default clBlack), Style (default psSolid), Width (default 1).
 class VYR_API TPen : public TPersistent {
+  VYR_PUBLISHED
  public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
@@ -100,7 +102,9 @@ class VYR_API TPen : public TPersistent {
 };
 
 // The fill of shapes and the background of text. Defaults: white, bsSolid.
+// Published: Color (default clWhite), Style (default bsSolid).
 class VYR_API TBrush : public TPersistent {
+  VYR_PUBLISHED
  public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
@@ -122,7 +126,9 @@ class VYR_API TBrush : public TPersistent {
 // SetPixelsPerInch changes only the resolution, so Size() then reads differently.
 // Defaults: "Tahoma", 8 points at the screen's resolution, black, no styles. A name that is not
 // installed is kept as it is; drawing then uses the platform's substitute.
+// Published: Color, Height, Name, Size (not stored: Height says it), Style.
 class VYR_API TFont : public TPersistent {
+  VYR_PUBLISHED
  public:
   TFont();
   const std::string& Name() const { return FName; }
@@ -153,6 +159,16 @@ class VYR_API TFont : public TPersistent {
   Integer FPixelsPerInch = 96;
   TFontStyles FStyle;
 };
+
+// ---- Type records for published properties (host/published.h) --------------------------------
+
+VYR_API const TTypeInfo& TypeInfo(TPenStyle);
+VYR_API const TTypeInfo& TypeInfo(TBrushStyle);
+VYR_API const TTypeInfo& TypeInfo(TFontStyles);
+// TColor as the platform streams it: a 32-bit integer whose named colours are written by name
+// (clBlack .. clWhite, clMoneyGreen, clSkyBlue, clCream, clMedGray, the system colours
+// clScrollBar .. clInfoBk as 0xFF0000nn, clNone 0x1FFFFFFF, clDefault 0x20000000).
+VYR_API const TTypeInfo& ColorTypeInfo();
 
 // ---- Canvas ------------------------------------------------------------------------------------
 

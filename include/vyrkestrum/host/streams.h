@@ -52,6 +52,19 @@ class VYR_API TStream : public TObject {
   // Copies Count bytes from Source's position to this stream's position and returns the count.
   // Count <= 0 copies all of Source from its beginning. A short source raises EReadError.
   Int64 CopyFrom(TStream& Source, Int64 Count);
+
+  // ---- Form streaming (host/streaming.h, docs/host-streaming.md)
+  // Writes Instance, its published properties and its owned components in the binary form.
+  void WriteComponent(const TComponent* Instance);
+  // Reads a component in the binary form into Instance, or, when Instance is null, into a new
+  // component of the class the stream names (found in the class registry; the caller owns
+  // it). Returns the component read.
+  TComponent* ReadComponent(TComponent* Instance);
+  // The same inside the platform's 16-bit resource header (ResName in capitals, type RCDATA).
+  void WriteComponentRes(const std::string& ResName, const TComponent* Instance);
+  TComponent* ReadComponentRes(TComponent* Instance);
+  // Steps over a resource header; EReadError "Invalid stream format" when there is none.
+  void ReadResHeader();
 };
 
 // A stream on a named file (a library path: see host/paths.h). Reads and writes go through one

@@ -43,11 +43,15 @@ class VYR_API EFOpenError : public EStreamError {
 class VYR_API EFCreateError : public EStreamError {
   using EStreamError::EStreamError;
 };
-class VYR_API EReadError : public EStreamError {
+// Errors of reading and writing, of streams and of form streaming (host/streaming.h) alike.
+class VYR_API EFilerError : public EStreamError {
   using EStreamError::EStreamError;
 };
-class VYR_API EWriteError : public EStreamError {
-  using EStreamError::EStreamError;
+class VYR_API EReadError : public EFilerError {
+  using EFilerError::EFilerError;
+};
+class VYR_API EWriteError : public EFilerError {
+  using EFilerError::EFilerError;
 };
 
 // Input/output error of the text-file layer, carrying the error code.

@@ -3,6 +3,7 @@
 // Docs: docs/foundation.md
 #pragma once
 #include "vyrkestrum/host/export.h"
+#include "vyrkestrum/host/published.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr {
@@ -17,5 +18,9 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // One style of a font; a font carries any combination of them.
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+
+// Their value names, for published properties (host/published.h).
+VYR_API const TTypeInfo& TypeInfo(TAlignment);
+VYR_API const TTypeInfo& TypeInfo(TFontStyle);
 
 }  // namespace vyr

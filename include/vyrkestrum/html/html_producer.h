@@ -18,6 +18,7 @@ using TOnHTMLTagEvent =
     std::function<void(TObject* Sender, const std::string& TagName, const std::string& Params, std::string& Replacement)>;
 
 class VYR_API THtmlProducer : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

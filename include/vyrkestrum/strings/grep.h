@@ -40,6 +40,7 @@ struct VYR_API TGrepToken {
 };
 
 class VYR_API TGrep : public TComponent {
+  VYR_PUBLISHED  // the table: in the module's class_records.cpp
  public:
   // The class record the designer and the class registry know it by.
   static TComponentClass ClassInfo();

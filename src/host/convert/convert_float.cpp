@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/convert/convert_binary_to_decimal.h"
+#include "host/convert/float_text.h"
 #include "host/convert/convert_decimal_to_binary.h"
 #include "vyrkestrum/host/convert.h"
 
@@ -121,11 +122,12 @@ std::string ExponentialText(Extended X, Integer Width) {
   return out;
 }
 
-std::string FloatToStr(Extended Value) {
+std::string FloatToStr(Extended Value) { return detail::GeneralFloatText(Value, DecimalSeparator()); }
+
+std::string detail::GeneralFloatText(Extended Value, Char separator) {
   if (!std::isfinite(Value)) return NonFiniteText(Value);
   const detail::DecimalDigits d = detail::SignificantDigits(Value, kGeneralDigits);
   if (d.Digits.empty()) return "0";
-  const Char separator = DecimalSeparator();
   const Integer exponent = d.Point - 1;
   const auto digits = static_cast<Integer>(d.Digits.size());
   char buffer[48];  // sign, 15 digits, 5 leading zeros, separator, "E-4951"

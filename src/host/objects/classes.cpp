@@ -9,14 +9,16 @@
 
 namespace vyr {
 
-std::string TObject::ClassName() const {
-  const char* raw = typeid(*this).name();
+std::string ClassNameOf(const std::type_info& Type) {
+  const char* raw = Type.name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
   std::string name = (status == 0 && demangled) ? demangled.get() : raw;
   const auto colon = name.rfind("::");
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
+
+std::string TObject::ClassName() const { return ClassNameOf(typeid(*this)); }
 
 void TPersistent::Assign(const TPersistent* Source) {
   if (Source == nullptr) throw EConvertError("Cannot assign a nil to a " + ClassName());
@@ -40,6 +42,13 @@ TComponent::~TComponent() {
 TComponent* TComponent::Components(Integer Index) const {
   if (Index < 0 || Index >= ComponentCount()) return nullptr;
   return FComponents[static_cast<size_t>(Index)];
+}
+
+void TComponent::GetChildren(const std::function<void(TComponent* Child)>& Proc) const {
+  // A copy: Proc may not change the list, but a copy keeps a misbehaving one from invalidating
+  // the loop.
+  const std::vector<TComponent*> children = FComponents;
+  for (TComponent* c : children) Proc(c);
 }
 
 void TComponent::InsertComponent(TComponent* C) {

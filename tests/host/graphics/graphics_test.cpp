@@ -80,7 +80,9 @@ TEST(Canvas, EllipseStaysInsideItsBox) {
     for (Integer y = 0; y < size + 4; ++y)
       for (Integer x = 0; x < size + 4; ++x) {
         const bool inBox = x >= 2 && y >= 2 && x < 2 + size && y < 2 + size;
-        if (!inBox) EXPECT_EQ(pic[y][x], '.') << size << " at " << x << "," << y;
+        if (!inBox) {
+          EXPECT_EQ(pic[y][x], '.') << size << " at " << x << "," << y;
+        }
       }
     EXPECT_EQ(pic[2 + size / 2][2], '#') << size;             // touches the left edge
     EXPECT_EQ(pic[2 + size / 2][1 + size], '#') << size;      // and the right one
