@@ -1,9 +1,11 @@
 // Components for the form-streaming fuzz programs: one publishing a property of every kind
-// (a held object and events included), and a root with a published method.
+// (a held object and events included), a root with a published method; and the two conversions.
 #pragma once
 #include "vyrkestrum/host/designer.h"
 #include "vyrkestrum/host/graphics.h"
 #include "vyrkestrum/host/published.h"
+#include "vyrkestrum/host/streaming.h"
+#include "vyrkestrum/host/streams.h"
 
 namespace vyr::fuzz {
 
@@ -68,6 +70,21 @@ inline void RegisterFormClasses() {
     return true;
   }();
   (void)done;
+}
+
+// The two conversions of the forms, string to string.
+inline std::string ToText(const std::string& Binary) {
+  TStringStream in(Binary);
+  TStringStream out;
+  ObjectBinaryToText(in, out);
+  return out.DataString();
+}
+
+inline std::string ToBinary(const std::string& Text) {
+  TStringStream in(Text);
+  TStringStream out;
+  ObjectTextToBinary(in, out);
+  return out.DataString();
 }
 
 }  // namespace vyr::fuzz

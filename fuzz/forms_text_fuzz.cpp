@@ -11,24 +11,8 @@
 #include "forms_fuzz_classes.h"
 
 using namespace vyr;
-
-namespace {
-
-std::string ToText(const std::string& Binary) {
-  TStringStream in(Binary);
-  TStringStream out;
-  ObjectBinaryToText(in, out);
-  return out.DataString();
-}
-
-std::string ToBinary(const std::string& Text) {
-  TStringStream in(Text);
-  TStringStream out;
-  ObjectTextToBinary(in, out);
-  return out.DataString();
-}
-
-}  // namespace
+using vyr::fuzz::ToBinary;
+using vyr::fuzz::ToText;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   const std::string input(reinterpret_cast<const char*>(Data), Size);

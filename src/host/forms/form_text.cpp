@@ -6,6 +6,7 @@
 #include "host/convert/float_text.h"
 #include "host/encoding/ansi_codepage.h"
 #include "host/forms/form_values.h"
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/streaming.h"
 
@@ -54,7 +55,7 @@ class Parser {
       default: Error(std::string("'") + static_cast<char>(T) + "' expected");
     }
   }
-  bool TokenSymbolIs(const char* S) const { return FToken == toSymbol && detail::SameName(FText, S); }
+  bool TokenSymbolIs(const char* S) const { return FToken == toSymbol && SameText(FText, S); }
   void CheckTokenSymbol(const char* S) const {
     if (!TokenSymbolIs(S)) Error(std::string(S) + " expected");
   }

@@ -21,7 +21,4 @@ std::string Utf16ToUtf8(const std::u16string& S);
 // too (as the binary form stores it), and Value becomes the unsigned value then.
 bool FitOrdinal(const TTypeInfo& Type, Int64& Value);
 
-// ASCII case-insensitive equality.
-bool SameName(const std::string& A, const std::string& B);
-
 }  // namespace vyr::detail

@@ -4,6 +4,7 @@
 
 #include "host/encoding/ansi_codepage.h"
 #include "host/forms/form_values.h"
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/streaming.h"
 #include "vyrkestrum/host/typinfo.h"
 
@@ -571,7 +572,7 @@ void SetComponentName(TReader& R, TComponent& C, std::string Name) {
   if (TComponent* owner = C.Owner())
     for (Integer i = 0; i < owner->ComponentCount(); ++i) {
       TComponent* other = owner->Components(i);
-      if (other != &C && !Name.empty() && detail::SameName(other->Name(), Name))
+      if (other != &C && !Name.empty() && SameText(other->Name(), Name))
         throw EReadError("A component named " + Name + " already exists");
     }
   C.SetName(Name);

@@ -1,4 +1,5 @@
 // Property access by name.
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/typinfo.h"
 
 #include "host/forms/form_values.h"
@@ -318,7 +319,7 @@ std::string GetEnumName(const TTypeInfo& Type, Integer Value) {
 
 Integer GetEnumValue(const TTypeInfo& Type, const std::string& Name) {
   for (size_t i = 0; i < Type.EnumNames.size(); ++i)
-    if (detail::SameName(Type.EnumNames[i], Name)) return static_cast<Integer>(i);
+    if (SameText(Type.EnumNames[i], Name)) return static_cast<Integer>(i);
   return -1;
 }
 
@@ -368,7 +369,7 @@ bool IntToIdent(const TTypeInfo& Type, Int64 Value, std::string& Ident) {
 
 bool IdentToInt(const TTypeInfo& Type, const std::string& Ident, Int64& Value) {
   for (const TIdentMapEntry& e : Type.Idents)
-    if (detail::SameName(e.Name, Ident)) {
+    if (SameText(e.Name, Ident)) {
       Value = e.Value;
       return true;
     }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "host/forms/form_values.h"
+#include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/streaming.h"
 #include "vyrkestrum/host/typinfo.h"
 
@@ -153,10 +154,10 @@ void TWriter::WriteUTF8String(const std::string& Utf8) {
 }
 
 void TWriter::WriteIdent(const std::string& Ident) {
-  if (detail::SameName(Ident, "False")) WriteValue(vaFalse);
-  else if (detail::SameName(Ident, "True")) WriteValue(vaTrue);
-  else if (detail::SameName(Ident, "Null")) WriteValue(vaNull);
-  else if (detail::SameName(Ident, "nil")) WriteValue(vaNil);
+  if (SameText(Ident, "False")) WriteValue(vaFalse);
+  else if (SameText(Ident, "True")) WriteValue(vaTrue);
+  else if (SameText(Ident, "Null")) WriteValue(vaNull);
+  else if (SameText(Ident, "nil")) WriteValue(vaNil);
   else {
     WriteValue(vaIdent);
     WriteStr(Ident);
