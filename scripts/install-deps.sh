@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev binutils-mingw-w64-x86-64 dpkg-dev file
   libglib2.0-bin gvfs dbus
   libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libcups2-dev fonts-dejavu-core
-  poppler-utils imagemagick xdg-utils trash-cli zenity xvfb xauth xdotool
+  poppler-utils qpdf imagemagick xdg-utils trash-cli zenity xvfb xauth xdotool
   libfiu-dev fiu-utils
   fp-compiler fp-units-rtl
 )

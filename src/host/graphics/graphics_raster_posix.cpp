@@ -12,9 +12,7 @@
 #include "host/graphics/graphics_text_posix.h"
 
 namespace vyr::detail {
-namespace {
 
-// On/off run lengths of the cosmetic dash styles, in pixels.
 const std::vector<int>& DashPattern(TPenStyle S) {
   static const std::vector<int> solid, dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6}, dashDotDot{9, 3, 3, 3, 3, 3};
   switch (S) {
@@ -25,6 +23,8 @@ const std::vector<int>& DashPattern(TPenStyle S) {
     default: return solid;
   }
 }
+
+namespace {
 
 // The rasteriser: draws on rows of 32-bit pixels (bytes B, G, R, unused) owned by someone else:
 // a bitmap's raster or memory a caller attached. The unused byte of each pixel is kept as it is,
