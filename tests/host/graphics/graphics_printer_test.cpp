@@ -214,6 +214,10 @@ TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
   EXPECT_EQ(p.Canvas().Font().PixelsPerInch(), 150);
   p.Canvas().Pen().SetColor(clRed);
   DrawMarkOnCanvas(p.Canvas(), 2, 20, 20);
+  EXPECT_EQ(p.Canvas().Pixels(17, 20), clRed);  // the page being drawn reads back
+  p.Canvas().MoveTo(17, 21);
+  p.Canvas().LineTo(20, 21);
+  EXPECT_EQ(p.Canvas().Pixels(19, 21), clRed);  // and again after more drawing
   p.NewPage();
   EXPECT_EQ(p.PageNumber(), 2);
   auto bitmap = CreateMarkAsBitmap(9, clBlue, clLime, 2);
