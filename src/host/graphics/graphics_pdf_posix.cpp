@@ -101,7 +101,7 @@ class CairoDevice final : public CanvasDevice {
       Fill(X, Y, Int64(X) + ext.X, Int64(Y) + ext.Y, Brush.Color());
     }
     const double baseline = double(Y) + run.Ascent;
-    if (!run.Glyphs.empty()) {
+    if (!run.Glyphs.empty() && InReach(X, Y, double(X) + run.Width, baseline)) {
       std::vector<cairo_glyph_t> glyphs;
       std::vector<cairo_text_cluster_t> clusters;
       std::string utf8;
@@ -130,7 +130,7 @@ class CairoDevice final : public CanvasDevice {
 
   void Draw(Integer X, Integer Y, const BitmapImage& Source) override {
     const Integer w = Source.Width(), h = Source.Height();
-    if (w == 0 || h == 0) return;
+    if (w == 0 || h == 0 || !InReach(X, Y, double(X) + w, double(Y) + h)) return;
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_surface_flush(img);
     unsigned char* data = cairo_image_surface_get_data(img);
@@ -155,8 +155,9 @@ class CairoDevice final : public CanvasDevice {
     Integer X0, Y0, X1, Y1;
   };
 
-  // Cairo computes in 24.8 fixed point: shapes (other than lines and rectangles, which are
-  // clipped to the page first) are drawn only when their coordinates stay well inside its range.
+  // Cairo computes in 24.8 fixed point: shapes, text and images (but not lines and rectangles,
+  // which are clipped to the page first) are drawn only when their coordinates stay well inside
+  // its range.
   static bool InReach(double L, double T, double R, double B) {
     constexpr double kReach = 1 << 22;
     return std::fabs(L) < kReach && std::fabs(T) < kReach && std::fabs(R) < kReach && std::fabs(B) < kReach;

@@ -4,6 +4,7 @@
 #include <vyrkestrum/VYR_vyrbase.h>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <cstdlib>
 #include <sstream>
@@ -243,6 +244,40 @@ TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
   p.SetResolution(300);
   p.SetPaperSize(210, 297);
   p.SetOutputFile("");
+}
+
+TEST(PrinterPdf, DrawingFarOutsideThePageGivesAValidDocument) {
+  test::TempDir dir;
+  TPrinter& p = Printer();
+  p.SetOutputFile(dir.Join("far.pdf"));
+  p.BeginDoc();
+  TCanvas& c = p.Canvas();
+  const Integer lo = INT32_MIN, hi = INT32_MAX;
+  c.Brush().SetStyle(bsClear);
+  c.Pen().SetColor(clBlack);
+  c.Pen().SetStyle(psDot);
+  c.MoveTo(lo, lo);
+  c.LineTo(hi, hi);
+  c.Pen().SetStyle(psSolid);
+  c.Pen().SetWidth(5);
+  c.MoveTo(lo, 10);
+  c.LineTo(hi, 10);
+  c.Rectangle(lo, lo, hi, hi);
+  c.Ellipse(lo, lo, hi, hi);
+  c.Polygon({{lo, 0}, {hi, 100}, {0, hi}});
+  c.TextOut(hi - 5, hi - 5, "far");
+  TBitmap b;
+  b.SetSize(4, 4);
+  c.Draw(hi - 2, 0, b);
+  c.SetPixel(lo, hi, clRed);
+  c.Brush().SetStyle(bsSolid);
+  c.Pen().SetWidth(1);
+  p.EndDoc();
+  p.SetOutputFile("");
+  EXPECT_EQ(p.Pages().at(0)->Pixel(100, 10), clBlack);  // the wide line crosses the page
+  std::string out;
+  if (test::RunForOutput({"qpdf", "--version"}, out) < 0) GTEST_SKIP() << "qpdf is not available";
+  EXPECT_EQ(test::RunForOutput({"qpdf", "--check", dir.Join("far.pdf")}, out), 0) << out;
 }
 
 TEST(PrinterPdf, AnUnwritableOutputFileRaisesAndEndsTheDocument) {
