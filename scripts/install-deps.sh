@@ -10,8 +10,8 @@ packages=(
   ccache zlib1g-dev libssl-dev libboost-dev libre2-dev libisal-dev x11-common
   clang libclang-rt-14-dev binutils-mingw-w64-x86-64 dpkg-dev file
   libglib2.0-bin gvfs dbus
-  libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libcups2-dev fonts-dejavu-core
-  poppler-utils imagemagick xdg-utils trash-cli zenity xvfb xauth xdotool
+  libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libcups2-dev libx11-dev fonts-dejavu-core
+  poppler-utils qpdf imagemagick xdg-utils trash-cli zenity xvfb xauth xdotool
   libfiu-dev fiu-utils
   fp-compiler fp-units-rtl
 )

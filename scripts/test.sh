@@ -3,10 +3,12 @@
 # docs/README.md and that every public header compiles on its own, builds and runs every test
 # natively (with system-call faults injected, and form streaming compared with Free Pascal's),
 # natively under AddressSanitizer and UndefinedBehaviorSanitizer, runs every fuzz program briefly
-# from its seeds, and runs the Windows build under Wine. After each library build
-# it checks what the library exports. Finally it builds a small consumer project against the
-# native build tree and its installation (find_package(vyrkestrum), pkg-config), and checks the
-# packages: the Debian package (installed and removed again) and the Windows zip.
+# from its seeds, and runs the Windows build under Wine. After each library build it checks what
+# the library exports; after the native and the Windows run it shows the marks in a real window
+# on a virtual X display (a screenshot compared with a memory bitmap). Finally it builds a small
+# consumer project against the native build tree and its installation (find_package(vyrkestrum),
+# pkg-config), and checks the packages: the Debian package (installed and removed again) and the
+# Windows zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -25,6 +27,7 @@ bash scripts/check-headers.sh
 
 run_preset native
 bash scripts/check-exports.sh native build/native
+bash scripts/check-window-screenshots.sh native
 
 echo "=================== system-call faults (libfiu) ==================="
 if command -v fiu-run >/dev/null 2>&1; then
@@ -47,6 +50,7 @@ wineserver -p 2>/dev/null || true   # persistent: it may already be running for 
 wineboot -i >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 run_preset windows
+bash scripts/check-window-screenshots.sh windows
 bash scripts/check-exports.sh windows build/windows
 bash scripts/check-gdi-crosscheck.sh
 

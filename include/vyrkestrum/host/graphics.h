@@ -330,10 +330,12 @@ class EPrinter : public Exception {
 // The process's printer. A document is BeginDoc, drawing on Canvas(), NewPage between pages,
 // then EndDoc (prints) or Abort (discards). Canvas() draws nothing outside a document; its
 // font's PixelsPerInch is the printer's resolution.
-// POSIX: each page is a white raster of PageWidth() x PageHeight() pixels (A4 at 300 dpi unless
-// set otherwise). EndDoc writes a PDF to the file that SetOutputFile named, else sends the
-// pages to the default CUPS destination; without either it raises EPrinter "No printer is
-// available" and the document is discarded.
+// POSIX: a page is PageWidth() x PageHeight() device pixels (A4 at 300 dpi unless set
+// otherwise). EndDoc writes a PDF of vector drawing to the file that SetOutputFile named, else
+// sends it to the default CUPS destination; without either it raises EPrinter "No printer is
+// available" and the document is discarded. In the PDF, shapes cover the pixels the raster rules
+// set, text is text in its embedded font and bitmaps are images; Pages() gives the same pages
+// as raster bitmaps.
 // Windows: the default printer through the spooler (SetOutputFile prints to that file);
 // BeginDoc raises EPrinter "No printer is available" when there is none.
 // BeginDoc while printing, NewPage/EndDoc while not printing raise EPrinter.
@@ -367,7 +369,8 @@ class VYR_API TPrinter {
   // values below 1 are ignored). Default: 210 x 297 mm at 300 dpi.
   void SetPaperSize(Integer WidthMM, Integer HeightMM);
   void SetResolution(Integer Dpi);
-  // The pages of the document being drawn, or of the last one ended or aborted, as bitmaps.
+  // The pages of the document being drawn, or of the last one ended or aborted, as white
+  // bitmaps with the drawing on them (made when asked for: each A4 page at 300 dpi is 35 MB).
   const std::vector<std::unique_ptr<TBitmap>>& Pages() const;
 #endif
 

@@ -1,6 +1,7 @@
 // The platform-independent half of canvas, bitmap, screen and printer: pen position, argument
 // checks and the hand-over to the platform's device.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -37,7 +38,8 @@ void TCanvas::TextOut(Integer X, Integer Y, const std::string& Text) {
   auto* d = Device();
   if (!d) return;
   d->TextOut(X, Y, Text, FFont, FBrush);
-  FPenPos = {X + d->TextExtent(Text, FFont).X, Y};
+  // Saturated: text drawn near the end of the coordinate range leaves the pen at its end.
+  FPenPos = {static_cast<Integer>(std::min<Int64>(Int64(X) + d->TextExtent(Text, FFont).X, INT32_MAX)), Y};
 }
 
 Integer TCanvas::TextWidth(const std::string& Text) { return Device() ? Device()->TextExtent(Text, FFont).X : 0; }

@@ -60,6 +60,12 @@ std::unique_ptr<CanvasDevice> NewHandleDevice(HDC Dc);
 // A device drawing into caller memory with the bitmap canvas's rules; the arguments are checked.
 std::unique_ptr<CanvasDevice> NewPixelsDevice(Byte* Bits, Integer Width, Integer Height, Integer BytesPerLine);
 
+#if !defined(_WIN32)
+// On/off run lengths, in pixels along a line's longer axis, of a pen style's cosmetic dashes;
+// empty for a solid line.
+const std::vector<int>& DashPattern(TPenStyle Style);
+#endif
+
 // Writes a whole file through a scratch file renamed over Name; raises EFCreateError/EWriteError.
 void WriteWholeFile(const std::string& Name, const std::vector<Byte>& Data);
 

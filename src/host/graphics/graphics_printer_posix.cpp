@@ -1,45 +1,115 @@
-// The POSIX printer: each page is a white raster bitmap at the printer's resolution. EndDoc
-// turns the pages into a PDF through Cairo's PDF surface (one PDF page per page, the raster
-// scaled to the paper size) and writes it to the output file, or hands it to the default CUPS
-// destination.
-#include <cairo-pdf.h>
-#include <cairo.h>
+// The POSIX printer. A page is a recording of the drawing calls made on it. EndDoc plays the
+// pages into a PDF of vector drawing through Cairo (graphics_pdf_posix.cpp) and writes it to the
+// output file, or hands it to the default CUPS destination. The raster pages (Pages(), and
+// Pixels() on the page being drawn) are played from the same recording when they are asked for,
+// so a document costs its drawing calls, not a raster of megabytes per page.
 #include <cups/cups.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
 
 #include "host/encoding/system_text.h"
 #include "host/files/native_file.h"
 #include "host/graphics/graphics_device.h"
+#include "host/graphics/graphics_pdf_posix.h"
+#include "host/graphics/graphics_text_posix.h"
 
 namespace vyr::detail {
 namespace {
 
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::vector<Byte>*>(closure)->insert(static_cast<std::vector<Byte>*>(closure)->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
-}
+// The drawing calls of one page, to be played on any device.
+class PageRecording final : public CanvasDevice {
+ public:
+  using Call = std::function<void(CanvasDevice&)>;
+  // Reads the page's pixels: its raster brought up to date.
+  explicit PageRecording(std::function<TColor(Integer, Integer)> Reader) : FReader(std::move(Reader)) {}
 
-class RasterPrinterJob final : public PrinterJob {
+  void Line(Integer X0, Integer Y0, Integer X1, Integer Y1, const TPen& Pen) override {
+    FCalls.push_back([=, pen = Snap(Pen)](CanvasDevice& D) { D.Line(X0, Y0, X1, Y1, *pen); });
+  }
+  void Rectangle(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
+    FCalls.push_back([=, pen = Snap(Pen), brush = Snap(Brush)](CanvasDevice& D) { D.Rectangle(L, T, R, B, *pen, *brush); });
+  }
+  void Ellipse(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
+    FCalls.push_back([=, pen = Snap(Pen), brush = Snap(Brush)](CanvasDevice& D) { D.Ellipse(L, T, R, B, *pen, *brush); });
+  }
+  void Polygon(const std::vector<TPoint>& Points, const TPen& Pen, const TBrush& Brush) override {
+    FCalls.push_back([=, pen = Snap(Pen), brush = Snap(Brush)](CanvasDevice& D) { D.Polygon(Points, *pen, *brush); });
+  }
+  void TextOut(Integer X, Integer Y, const std::string& Text, const TFont& Font, const TBrush& Brush) override {
+    FCalls.push_back([=, font = Snap(Font), brush = Snap(Brush)](CanvasDevice& D) { D.TextOut(X, Y, Text, *font, *brush); });
+  }
+  TPoint TextExtent(const std::string& Text, const TFont& Font) override { return FtTextExtent(Text, Font); }
+  Byte TextPitchAndFamily(const TFont& Font) override { return FtPitchAndFamily(Font); }
+  TColor GetPixel(Integer X, Integer Y) override { return FReader(X, Y); }
+  void SetPixel(Integer X, Integer Y, TColor Color) override {
+    FCalls.push_back([=](CanvasDevice& D) { D.SetPixel(X, Y, Color); });
+  }
+  void Draw(Integer X, Integer Y, const BitmapImage& Source) override {
+    // A copy: the application may change or free its bitmap before the page is played.
+    std::shared_ptr<BitmapImage> copy = NewBitmapImage();
+    copy->Resize(Source.Width(), Source.Height());
+    for (Integer y = 0; y < Source.Height(); ++y)
+      for (Integer x = 0; x < Source.Width(); ++x) copy->SetPixelRGB(x, y, Source.Pixel(x, y));
+    FCalls.push_back([=](CanvasDevice& D) { D.Draw(X, Y, *copy); });
+  }
+
+  size_t Size() const { return FCalls.size(); }
+  // Plays calls From .. Size() - 1 on Device.
+  void Play(CanvasDevice& Device, size_t From = 0) const {
+    for (size_t i = From; i < FCalls.size(); ++i) FCalls[i](Device);
+  }
+
+ private:
+  // The pen, brush or font as it is now, shared by the calls made while it stays the same.
+  template <class T>
+  std::shared_ptr<const T> Snap(const T& Value) {
+    auto& last = std::get<std::shared_ptr<T>>(FLast);
+    if (!last || !Same(*last, Value)) {
+      last = std::make_shared<T>();
+      if constexpr (std::is_same_v<T, TFont>) last->SetPixelsPerInch(Value.PixelsPerInch());
+      last->Assign(&Value);
+      if constexpr (std::is_same_v<T, TFont>) last->SetHeight(Value.Height());  // exact, not through points
+    }
+    return last;
+  }
+  static bool Same(const TPen& A, const TPen& B) { return A.Color() == B.Color() && A.Width() == B.Width() && A.Style() == B.Style(); }
+  static bool Same(const TBrush& A, const TBrush& B) { return A.Color() == B.Color() && A.Style() == B.Style(); }
+  static bool Same(const TFont& A, const TFont& B) {
+    return A.Name() == B.Name() && A.Height() == B.Height() && A.Color() == B.Color() && A.Style() == B.Style();
+  }
+
+  std::function<TColor(Integer, Integer)> FReader;
+  std::vector<Call> FCalls;
+  std::tuple<std::shared_ptr<TPen>, std::shared_ptr<TBrush>, std::shared_ptr<TFont>> FLast;
+};
+
+class VectorPrinterJob final : public PrinterJob {
  public:
   CanvasDevice* Begin(const std::string& Title, const std::string& OutputFile) override {
     FPages.clear();
+    FRasters.clear();
+    FPlayed.clear();
     FPrinting = true;
     FTitle = AnsiToUtf8(Title);  // PDF metadata and CUPS take UTF-8
     FOutput = OutputFile;
+    FPageSize = {PageWidth(), PageHeight()};
     return NewPage();
   }
   CanvasDevice* NewPage() override {
-    auto page = std::make_unique<TBitmap>();
-    page->SetSize(PageWidth(), PageHeight());
-    FPages.push_back(std::move(page));
-    return &FPages.back()->Image().Device();
+    const size_t index = FPages.size();
+    FPages.push_back(std::make_unique<PageRecording>([this, index](Integer X, Integer Y) { return Raster(index).Pixel(X, Y); }));
+    return FPages.back().get();
   }
   void End() override {
     FPrinting = false;
-    const std::vector<Byte> pdf = RenderPdf();
+    const std::vector<Byte> pdf = RenderPdf(FWidthMM * 72.0 / 25.4, FHeightMM * 72.0 / 25.4, FDpi, FTitle, FPages.size(),
+                                            [this](size_t I, CanvasDevice& D) { FPages[I]->Play(D); });
     if (!FOutput.empty()) {
       WriteWholeFile(FOutput, pdf);
       return;
@@ -58,48 +128,28 @@ class RasterPrinterJob final : public PrinterJob {
   void SetDpi(Integer Dpi) {
     if (Dpi >= 1) FDpi = Dpi;
   }
-  const std::vector<std::unique_ptr<TBitmap>>& Pages() const { return FPages; }
+  // Every page as a raster, each brought up to date with its recording.
+  const std::vector<std::unique_ptr<TBitmap>>& Pages() const {
+    for (size_t i = 0; i < FPages.size(); ++i) Raster(i);
+    return FRasters;
+  }
 
  private:
   Integer MmToPixels(Integer MM) const { return static_cast<Integer>(std::lround(MM * double(FDpi) / 25.4)); }
 
-  std::vector<Byte> RenderPdf() const {
-    std::vector<Byte> pdf;
-    const double wPt = FWidthMM * 72.0 / 25.4, hPt = FHeightMM * 72.0 / 25.4;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, wPt, hPt);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, FTitle.c_str());
-    cairo_t* cr = cairo_create(surface);
-    for (const auto& page : FPages) {
-      const Integer w = page->Width(), h = page->Height();
-      cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-      cairo_surface_flush(img);
-      unsigned char* data = cairo_image_surface_get_data(img);
-      const int stride = cairo_image_surface_get_stride(img);
-      for (Integer y = 0; y < h && data; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (Integer x = 0; x < w; ++x) {
-          const TColor c = page->Pixel(x, y);
-          row[x] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-        }
-      }
-      cairo_surface_mark_dirty(img);
-      cairo_save(cr);
-      cairo_scale(cr, 72.0 / FDpi, 72.0 / FDpi);
-      cairo_set_source_surface(cr, img, 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-      cairo_paint(cr);
-      cairo_restore(cr);
-      cairo_show_page(cr);
-      cairo_surface_destroy(img);
+  // Page Index's raster: a white bitmap of the page's size on which the calls recorded since it
+  // was last brought up to date are played.
+  TBitmap& Raster(size_t Index) const {
+    while (FRasters.size() <= Index) {
+      FRasters.push_back(std::make_unique<TBitmap>());
+      FRasters.back()->SetSize(FPageSize.X, FPageSize.Y);
+      FPlayed.push_back(0);
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw EPrinter(std::string("Cannot render the document: ") + cairo_status_to_string(status));
-    return pdf;
+    TBitmap& page = *FRasters[Index];
+    FPages[Index]->Play(page.Image().Device(), FPlayed[Index]);
+    FPlayed[Index] = FPages[Index]->Size();
+    return page;
   }
-
   void SendToCups(const std::vector<Byte>& Pdf) const {
     const char* dest = cupsGetDefault();
     if (!dest) throw EPrinter("No printer is available");
@@ -118,7 +168,10 @@ class RasterPrinterJob final : public PrinterJob {
     if (job == 0) throw EPrinter(std::string("Printing failed: ") + (ok ? cupsLastErrorString() : "cannot write the print file"));
   }
 
-  std::vector<std::unique_ptr<TBitmap>> FPages;
+  std::vector<std::unique_ptr<PageRecording>> FPages;
+  mutable std::vector<std::unique_ptr<TBitmap>> FRasters;
+  mutable std::vector<size_t> FPlayed;  // calls of each page played on its raster
+  TPoint FPageSize;                       // of the document's pages, in pixels
   std::string FTitle, FOutput;
   Integer FWidthMM = 210, FHeightMM = 297, FDpi = 300;
   bool FPrinting = false;
@@ -126,14 +179,14 @@ class RasterPrinterJob final : public PrinterJob {
 
 }  // namespace
 
-std::unique_ptr<PrinterJob> NewPrinterJob() { return std::make_unique<RasterPrinterJob>(); }
+std::unique_ptr<PrinterJob> NewPrinterJob() { return std::make_unique<VectorPrinterJob>(); }
 
 }  // namespace vyr::detail
 
 namespace vyr {
 
 namespace {
-detail::RasterPrinterJob& Job(const std::unique_ptr<detail::PrinterJob>& J) { return static_cast<detail::RasterPrinterJob&>(*J); }
+detail::VectorPrinterJob& Job(const std::unique_ptr<detail::PrinterJob>& J) { return static_cast<detail::VectorPrinterJob&>(*J); }
 }  // namespace
 
 void TPrinter::SetPaperSize(Integer WidthMM, Integer HeightMM) {

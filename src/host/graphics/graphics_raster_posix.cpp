@@ -12,9 +12,7 @@
 #include "host/graphics/graphics_text_posix.h"
 
 namespace vyr::detail {
-namespace {
 
-// On/off run lengths of the cosmetic dash styles, in pixels.
 const std::vector<int>& DashPattern(TPenStyle S) {
   static const std::vector<int> solid, dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6}, dashDotDot{9, 3, 3, 3, 3, 3};
   switch (S) {
@@ -25,6 +23,8 @@ const std::vector<int>& DashPattern(TPenStyle S) {
     default: return solid;
   }
 }
+
+namespace {
 
 // The rasteriser: draws on rows of 32-bit pixels (bytes B, G, R, unused) owned by someone else:
 // a bitmap's raster or memory a caller attached. The unused byte of each pixel is kept as it is,
@@ -92,21 +92,34 @@ class RasterDevice final : public CanvasDevice {
       if (hi < lo) lo = hi = static_cast<Int64>(std::floor(cx + 0.5));
       return true;
     };
-    auto inside = [&](Int64 x, Int64 y) {
+    // Each row's span once, with the rows above and below at hand: a pixel of the outline is
+    // one with a neighbour outside.
+    struct Span {
+      bool in = false;
       Int64 lo = 0, hi = -1;
-      return span(y, lo, hi) && x >= lo && x <= hi;
+      bool Has(Int64 x) const { return in && x >= lo && x <= hi; }
+    };
+    auto rowSpan = [&](Int64 y) {
+      Span s;
+      s.in = span(y, s.lo, s.hi);
+      return s;
     };
     const TColor fill = ColorToRGB(Brush.Color()), ink = ColorToRGB(Pen.Color());
-    for (Int64 y = std::max<Int64>(T, 0); y < std::min<Int64>(B, FH); ++y) {
-      Int64 lo = 0, hi = -1;
-      span(y, lo, hi);
-      for (Int64 x = std::max<Int64>(lo, 0); x <= std::min<Int64>(hi, FW - 1); ++x) {
-        const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+    const bool filled = Brush.Style() != bsClear;
+    const Int64 y0 = std::max<Int64>(T, 0), y1 = std::min<Int64>(B, FH);
+    Span above = rowSpan(y0 - 1), here = rowSpan(y0);
+    for (Int64 y = y0; y < y1; ++y) {
+      const Span below = rowSpan(y + 1);
+      std::uint32_t* row = Row(static_cast<Integer>(y));
+      for (Int64 x = std::max<Int64>(here.lo, 0); x <= std::min<Int64>(here.hi, FW - 1); ++x) {
+        const bool edge = x == here.lo || x == here.hi || !above.Has(x) || !below.Has(x);
         if (edge && outline)
-          Plot(static_cast<Integer>(x), static_cast<Integer>(y), ink);
-        else if (Brush.Style() != bsClear)
-          Plot(static_cast<Integer>(x), static_cast<Integer>(y), fill);
+          Put(row[x], ink);
+        else if (filled)
+          Put(row[x], fill);
       }
+      above = here;
+      here = below;
     }
   }
 
@@ -147,13 +160,13 @@ class RasterDevice final : public CanvasDevice {
   // Puts the pen's pixels along a path, walking its dash pattern.
   struct PenStroke {
     PenStroke(RasterDevice& Img, const TPen& Pen)
-        : img(Img), color(ColorToRGB(Pen.Color())), width(std::max(Pen.Width(), 1)), dashes(DashPattern(Pen.Style())) {}
+        : img(Img), color(ColorToRGB(Pen.Color())), width(std::max(Pen.Width(), 1)), dashes(DashPattern(Pen.Style())) {
+      for (int d : dashes) period += d;
+    }
     // Puts the pen at step Step of its line.
     void Put(Integer x, Integer y, Int64 Step) {
       if (!dashes.empty()) {
-        int total = 0;
-        for (int d : dashes) total += d;
-        int at = static_cast<int>(Step % total);
+        int at = static_cast<int>(Step % period);
         size_t run = 0;
         while (at >= dashes[run]) at -= dashes[run++];
         if (run % 2 != 0) return;
@@ -170,6 +183,7 @@ class RasterDevice final : public CanvasDevice {
     TColor color;
     Integer width;
     const std::vector<int>& dashes;
+    int period = 0;  // of the dash pattern
   };
 
   // The pixels from (X0, Y0) towards (X1, Y1), the end point excluded: one per step along the

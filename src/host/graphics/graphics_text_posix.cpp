@@ -25,7 +25,9 @@ char32_t AnsiToUnicode(unsigned char c) { return AnsiCodePoint(c) != 0 ? AnsiCod
 
 struct Face {
   FT_Face face = nullptr;
-  Integer ascent = 0, descent = 0;
+  std::string file;
+  int index = 0;
+  Integer em = 0, ascent = 0, descent = 0;
   Byte pitchAndFamily = 0;
   ~Face() {
     if (face) FT_Done_Face(face);
@@ -85,6 +87,8 @@ class FontCache {
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
       FcPatternGetInteger(match, FC_INDEX, 0, &index);
       if (FT_New_Face(FLib, reinterpret_cast<const char*>(file), index, &face->face) != 0) face->face = nullptr;
+      face->file = reinterpret_cast<const char*>(file);
+      face->index = index;
     }
     const bool trueType = FcPatternGetString(match, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
                           std::string(reinterpret_cast<const char*>(format)) == "TrueType";
@@ -98,6 +102,7 @@ class FontCache {
     if (em <= 0) em = 12;
     if (em > 2000) em = 2000;
     FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(em));
+    face->em = static_cast<Integer>(em);
     face->ascent = static_cast<Integer>((f->size->metrics.ascender + 63) / 64);
     face->descent = static_cast<Integer>((-f->size->metrics.descender + 63) / 64);
     face->pitchAndFamily = (FT_IS_SCALABLE(f) ? 0x02 : 0) | (trueType ? 0x04 : 0) | (FT_IS_FIXED_WIDTH(f) ? 0 : 0x01);
@@ -158,6 +163,25 @@ void FtDrawText(Integer X, Integer Y, const std::string& Text, const TFont& Font
   };
   if (Font.Style().Contains(fsUnderline)) rule(baseline + 1);
   if (Font.Style().Contains(fsStrikeOut)) rule(baseline - f->ascent / 3);
+}
+
+bool FtLayoutText(const std::string& Text, const TFont& Font, FtGlyphRun& Run) {
+  Face* f = Cache().Get(Font);
+  if (!f) return false;
+  Run.File = f->file;
+  Run.Index = f->index;
+  Run.Em = f->em;
+  Run.Ascent = f->ascent;
+  Run.Glyphs.clear();
+  Integer x = 0;
+  for (unsigned char c : Text) {
+    // Loaded as FtDrawText loads it, so that the advances (hinted, rounded) agree.
+    if (FT_Load_Char(f->face, AnsiToUnicode(c), FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) continue;
+    Run.Glyphs.push_back({FT_Get_Char_Index(f->face, AnsiToUnicode(c)), x, c});
+    x += static_cast<Integer>((f->face->glyph->advance.x + 32) / 64);
+  }
+  Run.Width = x;
+  return true;
 }
 
 size_t FtCachedFaces() { return Cache().Count(); }
