@@ -145,6 +145,37 @@ void BM_FromChars(benchmark::State& state) {
 }
 BENCHMARK(BM_FromChars);
 
+// The shortest texts of the random Doubles above: 15 to 17 digits mostly.
+const std::vector<std::string>& RandomTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    char buffer[64];
+    for (double v : RandomValues()) t.emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    return t;
+  }();
+  return texts;
+}
+
+void BM_DecimalTextToDoubleRandom(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& t : RandomTexts()) {
+      double d = 0;
+      benchmark::DoNotOptimize(vyr::TryDecimalTextToFloat(t, d));
+      benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_DecimalTextToDoubleRandom);
+
+void BM_FromCharsRandom(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& t : RandomTexts()) {
+      double d = 0;
+      benchmark::DoNotOptimize(std::from_chars(t.data(), t.data() + t.size(), d));
+      benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_FromCharsRandom);
+
 // Reading into an Extended, and texts with more digits than a Double holds.
 const std::vector<std::string> kLongTexts = {"3.14159265358979323846", "-1.00000000000000011102230246251565",
                                              "2.718281828459045235360287e-300", "1.18973149535723176502e4932"};

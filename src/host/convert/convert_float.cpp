@@ -62,9 +62,9 @@ void WriteExponent(char* Out, Integer Exponent) {
   for (Integer scale = 1000; scale > 0; scale /= 10) *Out++ = static_cast<char>('0' + magnitude / scale % 10);
 }
 
-bool ParseReal(const std::string& S, detail::DecimalNumber& Number) {
-  return detail::ParseDecimal(S, {DecimalSeparator(), true, true}, Number);
-}
+detail::DecimalSyntax RealSyntax() { return {DecimalSeparator(), true, true}; }
+
+bool ParseReal(const std::string& S, detail::DecimalNumber& Number) { return detail::ParseDecimal(S, RealSyntax(), Number); }
 
 // "NAN", "INF", "+INF", "-INF" in any case, with blanks around.
 bool ParseNonFinite(const std::string& S, Extended& Value) {
@@ -208,6 +208,7 @@ bool TryStrToFloat(const std::string& S, Extended& Value) {
 }
 
 bool TryStrToFloat(const std::string& S, Double& Value) {
+  if (detail::QuickDecimalToDouble(S, RealSyntax(), Value)) return true;
   detail::DecimalNumber number;
   if (ParseReal(S, number)) return detail::DecimalToBinary(number, Value);
   Extended special;
@@ -233,6 +234,7 @@ bool TryDecimalTextToFloat(const std::string& S, Extended& Value) {
 }
 
 bool TryDecimalTextToFloat(const std::string& S, Double& Value) {
+  if (detail::QuickDecimalToDouble(S, {}, Value)) return true;
   detail::DecimalNumber number;
   return detail::ParseDecimal(S, {}, number) && detail::DecimalToBinary(number, Value);
 }

@@ -182,6 +182,48 @@ TEST(ConversionPaths, ReadingRandomTexts) {
   }
 }
 
+// The public Double readers (which take the standard library's reader where the syntax allows)
+// against the library's own parse and exact conversion: the same verdicts, the same bits.
+TEST(ConversionPaths, DoubleReadersAgreeWithTheExactPath) {
+  std::mt19937_64 random(28);
+  std::vector<std::string> texts = {"5.",    "5.e3",  ".5",     ".",       "-.5e1", "+5",   "+-5",     "--5", "1e",
+                                    "1e+",   "1e+5x", " 7 ",    "7 ",      " -0",   "-0.0", "inf",     "nan", "-INF",
+                                    "0x10",  "1,5",   "1e400",  "-1e400",  "1e-400", "0e99999999999", "", "   ",
+                                    "1.e5",  "1..5",  "1.5.",   "9007199254740993", "2.4703282292062327e-324"};
+  const char* pieces[] = {"", " ", "+", "-", ".", "e", "E", "e-", "e+", "0", "00", "5", "123", "9999999999"};
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    for (int k = 1 + static_cast<int>(random() % 6); k > 0; --k) text += pieces[random() % std::size(pieces)];
+    texts.push_back(text);
+    // Well-formed numbers with up to 40 digits and exponents across the range.
+    std::string number = random() % 2 ? "-" : "";
+    for (int k = 1 + static_cast<int>(random() % (i % 4 == 0 ? 40 : 17)); k > 0; --k)
+      number += static_cast<char>('0' + random() % 10);
+    number.insert(random() % number.size() + 1, ".");
+    texts.push_back(number + "e" + std::to_string(static_cast<int>(random() % 700) - 350));
+    texts.push_back(number);
+  }
+  for (const auto& text : texts) {
+    for (const bool general : {false, true}) {
+      const detail::DecimalSyntax syntax = general ? detail::DecimalSyntax{'.', true, true} : detail::DecimalSyntax{};
+      detail::DecimalNumber number;
+      Double expected = 7, actual = 7;
+      bool ok = detail::ParseDecimal(text, syntax, number) && detail::DecimalToBinary(number, expected, true);
+      if (general && !detail::ParseDecimal(text, syntax, number)) {  // the non-finite words
+        Extended wide = 0;
+        ok = TryStrToFloat(text, wide);
+        if (ok) expected = static_cast<Double>(wide);
+      }
+      EXPECT_EQ(general ? TryStrToFloat(text, actual) : TryDecimalTextToFloat(text, actual), ok) << "'" << text << "'";
+      if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << text;
+      } else {
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << "'" << text << "' " << actual << " " << expected;
+      }
+    }
+  }
+}
+
 // ---- Writing ----------------------------------------------------------------------------------
 
 void ExpectDigits(const detail::DecimalDigits& Digits, const test::ExpandedDigits& Reference, const std::string& What) {
