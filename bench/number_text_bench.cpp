@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,73 @@ void BM_ToChars15(benchmark::State& state) {
 }
 BENCHMARK(BM_ToChars15);
 
+void BM_Strff(benchmark::State& state) {
+  for (auto _ : state)
+    for (double v : Values()) benchmark::DoNotOptimize(vyr::strff(v, 12, 4));
+}
+BENCHMARK(BM_Strff);
+
+// Six significant digits: SigDigStr's fixed text beside the general form with the same digits.
+void BM_SigDigStr(benchmark::State& state) {
+  for (auto _ : state)
+    for (double v : Values()) benchmark::DoNotOptimize(vyr::SigDigStr(v, 12, 6));
+}
+BENCHMARK(BM_SigDigStr);
+
+void BM_ToCharsSigDig(benchmark::State& state) {
+  char buffer[64];
+  for (auto _ : state)
+    for (double v : Values()) {
+      auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 6);
+      benchmark::DoNotOptimize(std::string(buffer, r.ptr));
+    }
+}
+BENCHMARK(BM_ToCharsSigDig);
+
+// 1,000 random Doubles, log-uniform between 1e-6 and 1e12, either sign: all 17 digits busy.
+const std::vector<double>& RandomValues() {
+  static const std::vector<double> values = [] {
+    std::mt19937_64 random(2026);
+    std::uniform_real_distribution<double> exponent(-6, 12);
+    std::vector<double> v(1000);
+    for (auto& x : v) x = (random() & 1 ? -1 : 1) * std::pow(10.0, exponent(random));
+    return v;
+  }();
+  return values;
+}
+
+void BM_FixedTextRandom(benchmark::State& state) {
+  for (auto _ : state)
+    for (double v : RandomValues()) benchmark::DoNotOptimize(vyr::FixedText(v, 12, 4));
+}
+BENCHMARK(BM_FixedTextRandom);
+
+void BM_ToCharsFixedRandom(benchmark::State& state) {
+  char buffer[400];
+  for (auto _ : state)
+    for (double v : RandomValues()) {
+      auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 4);
+      benchmark::DoNotOptimize(std::string(buffer, r.ptr));
+    }
+}
+BENCHMARK(BM_ToCharsFixedRandom);
+
+void BM_FloatToStrRandom(benchmark::State& state) {
+  for (auto _ : state)
+    for (double v : RandomValues()) benchmark::DoNotOptimize(vyr::FloatToStr(v));
+}
+BENCHMARK(BM_FloatToStrRandom);
+
+void BM_ToChars15Random(benchmark::State& state) {
+  char buffer[64];
+  for (auto _ : state)
+    for (double v : RandomValues()) {
+      auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
+      benchmark::DoNotOptimize(std::string(buffer, r.ptr));
+    }
+}
+BENCHMARK(BM_ToChars15Random);
+
 const std::vector<std::string> kTexts = {"3.14159", "-1234.567", "1.23e-4", "6.02214076e23", "0.333333333333333", "42"};
 
 void BM_DecimalTextToDouble(benchmark::State& state) {
@@ -75,6 +144,37 @@ void BM_FromChars(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FromChars);
+
+// The shortest texts of the random Doubles above: 15 to 17 digits mostly.
+const std::vector<std::string>& RandomTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    char buffer[64];
+    for (double v : RandomValues()) t.emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    return t;
+  }();
+  return texts;
+}
+
+void BM_DecimalTextToDoubleRandom(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& t : RandomTexts()) {
+      double d = 0;
+      benchmark::DoNotOptimize(vyr::TryDecimalTextToFloat(t, d));
+      benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_DecimalTextToDoubleRandom);
+
+void BM_FromCharsRandom(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& t : RandomTexts()) {
+      double d = 0;
+      benchmark::DoNotOptimize(std::from_chars(t.data(), t.data() + t.size(), d));
+      benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_FromCharsRandom);
 
 // Reading into an Extended, and texts with more digits than a Double holds.
 const std::vector<std::string> kLongTexts = {"3.14159265358979323846", "-1.00000000000000011102230246251565",

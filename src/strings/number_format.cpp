@@ -1,8 +1,10 @@
 #include "vyrkestrum/strings/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "vyrkestrum/VYR_univconst.h"
@@ -18,6 +20,30 @@ Integer FieldWidth(Int64 W) { return static_cast<Integer>(std::clamp<Int64>(W, -
 
 // log10|X| as ln|X| / ln 10 in extended precision, as the notation choices below define it.
 Extended Log10(Extended X) { return std::log(std::fabs(X)) / uc_ln10; }
+
+// floor(Log10(X) + 1) for a finite non-zero X: the digits before the point. Away from the
+// powers of ten (farther than a relative 1e-12) the binary exponent and one comparison with a
+// table of powers decide it; the extended logarithm, and its slow floor, is only needed near
+// them and for the tiniest values.
+Int64 DigitsBeforePoint(Double X) {
+  constexpr int kLowest = -310, kHighest = 310;
+  static const auto powers = [] {
+    std::array<double, kHighest - kLowest + 1> p{};
+    for (int k = kLowest; k <= kHighest; ++k) p[static_cast<size_t>(k - kLowest)] = std::pow(10.0, k);
+    return p;
+  }();
+  const double a = std::fabs(X);
+  if (a >= 1e-300) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const auto binary = static_cast<Int64>(bits >> 52) - 1023;  // 2^binary <= a < 2^(binary + 1)
+    auto k = static_cast<int>((binary * 1292913986) >> 32);      // floor(binary * log10 2): k or k + 1
+    const auto power = [&](int K) { return powers[static_cast<size_t>(K - kLowest)]; };
+    if (a >= power(k + 1)) ++k;
+    if (a > power(k) * (1 + 1e-12) && a < power(k + 1) * (1 - 1e-12)) return k + 1;
+  }
+  return static_cast<Int64>(std::floor(Log10(X) + 1));
+}
 
 // Exponential text of X in Width characters with the exponent cut to two digits, or a field of
 // '*' when the exponent needs three or more.
@@ -91,7 +117,7 @@ std::string SigDigStr(Double X, Integer Width, Integer SigDig) {
   if (X == 0) return FixedText(0, Width, FieldWidth(sigdig - 1));
   const Integer expWidth = FieldWidth(std::max(width, sigdig + 6));
   if (!std::isfinite(X)) return strff(X, expWidth, -2);
-  const auto e = static_cast<Int64>(std::floor(Log10(X) + 1));  // digits before the point
+  const Int64 e = DigitsBeforePoint(X);
   if (sigdig < e) return e > width - 1 ? strff(X, expWidth, -2) : FixedText(X, Width, 0);
   if (e < sigdig - width + 3) return strff(X, expWidth, -2);
   return FixedText(X, Width, FieldWidth(sigdig - e));

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "vyrkestrum/VYR_stringl.h"
+#include "vyrkestrum/VYR_univconst.h"
 
 namespace vyr {
 namespace {
@@ -123,6 +125,28 @@ TEST(NumberFormat, SigDigStr) {
   EXPECT_EQ(SigDigStr(0.0012345, 10, 3, true), "0.00123");
   EXPECT_EQ(SigDigStr(0.0012345, 10, 3, false), "   0.00123");
   EXPECT_EQ(SigDigStr(1.5, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()).size(), 253u);
+}
+
+// The integer digits SigDigStr counts are floor(ln|x| / ln 10 + 1) in extended precision, at the
+// powers of ten and their neighbours too, where the count is decided the cheap way elsewhere.
+TEST(NumberFormat, SigDigStrCountsDigitsByTheExtendedLogarithm) {
+  std::vector<Double> values;
+  for (int k = -30; k <= 4; ++k) {
+    const Double power = std::pow(10.0, k);
+    Double below = power, above = power;
+    for (int step = 0; step < 4; ++step) {
+      values.insert(values.end(), {below, above, -below});
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1.0e300);
+    }
+    values.push_back(power * (1 + 2e-12));
+    values.push_back(power * (1 - 2e-12));
+    values.push_back(power * 3.7);
+  }
+  for (const Double x : values) {
+    const auto e = static_cast<Integer>(std::floor(std::log(std::fabs(static_cast<Extended>(x))) / uc_ln10 + 1));
+    EXPECT_EQ(SigDigStr(x, 40, 5), FixedText(x, 40, 5 - e)) << x;
+  }
 }
 
 TEST(NumberFormat, AutoFormatData) {

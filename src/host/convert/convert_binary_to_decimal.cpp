@@ -128,15 +128,19 @@ DecimalDigits Scaled(std::string Digits, int T) {
   return d;
 }
 
-DecimalDigits Scaled(UInt128 R, int T) {
-  if (R == 0) return {};
+// R * 10^-T into Out, trailing zeros dropped; R < 2^127.
+void Scaled(UInt128 R, int T, ShortDigits& Out) {
+  if (R == 0) {
+    Out.Begin = sizeof Out.Digits;
+    return;
+  }
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   int trailingZeros = 0;
-  char buffer[40];
-  char* p = buffer + sizeof buffer;
+  char* const end = Out.Digits + sizeof Out.Digits;
+  char* p = end;
   std::uint64_t r;
   // Past 64 bits (rare): 128-bit divisions, and the low 19 digits written out in full.
   for (; (R >> 64) != 0 && R % 10 == 0; R /= 10) ++trailingZeros;
@@ -153,10 +157,12 @@ DecimalDigits Scaled(UInt128 R, int T) {
     std::memcpy(p -= 2, kPairs + 2 * r, 2);
   else
     *--p = static_cast<char>('0' + r);
-  DecimalDigits d;
-  d.Digits.assign(p, buffer + sizeof buffer);
-  d.Point = static_cast<Integer>(d.Digits.size()) + trailingZeros - T;
-  return d;
+  Out.Begin = static_cast<Integer>(p - Out.Digits);
+  Out.Point = Out.Size() + trailingZeros - T;
+}
+
+DecimalDigits ToDecimalDigits(const ShortDigits& D) {
+  return {std::string(D.Data(), static_cast<std::size_t>(D.Size())), D.Point};
 }
 
 bool IsPowerOfTen(const std::string& Digits) {
@@ -165,34 +171,45 @@ bool IsPowerOfTen(const std::string& Digits) {
 
 }  // namespace
 
-DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly) {
+bool FastSignificantDigits(Extended X, Integer Count, ShortDigits& Out) {
   const BinaryParts x = Decompose(X);
-  if (x.M == 0) return {};
-  // p is floor(log10 |X|) or one less; a wrong guess shows as a result of the wrong length. The
-  // corrections move p towards the truth only, but for a fast check that takes a carry to 10^19
-  // for a higher exponent: two corrections at most.
+  if (x.M == 0) {
+    Out.Begin = sizeof Out.Digits;
+    return true;
+  }
+  if (Count >= static_cast<Integer>(kWidePowersOfTen.size())) return false;
+  const UInt128 low = kWidePowersOfTen[static_cast<std::size_t>(Count - 1)];
+  const UInt128 high = kWidePowersOfTen[static_cast<std::size_t>(Count)];
+  // p is floor(log10 |X|) or one less; a wrong guess shows as a result of the wrong length, and
+  // the corrections move p towards the truth only: two at most.
   int p = FloorLog10OfPowerOfTwo(x.E + 63);
-  bool checked = ExactOnly;  // p compared with a fast 19-digit rounding before the exact work
-  for (;;) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
     const int t = Count - 1 - p;
     UInt128 r;
-    if (!ExactOnly && Count < static_cast<Integer>(kWidePowersOfTen.size()) && FastRound(x, t, r)) {
-      // r == 10^Count is a carry out of the first digit, or the same "1" one place higher.
-      if (r > kWidePowersOfTen[static_cast<std::size_t>(Count)])
-        ++p;
-      else if (r < kWidePowersOfTen[static_cast<std::size_t>(Count - 1)])
-        --p;
-      else
-        return Scaled(r, t);
-      continue;
+    if (!FastRound(x, t, r)) return false;
+    // r == 10^Count is a carry out of the first digit, or the same "1" one place higher.
+    if (r > high)
+      ++p;
+    else if (r < low)
+      --p;
+    else {
+      Scaled(r, t, Out);
+      return true;
     }
-    if (!checked) {  // spare the big integers a wrong guess
-      checked = true;
-      if (FastRound(x, 18 - p, r) && r >= kWidePowersOfTen[19]) {
-        ++p;
-        continue;
-      }
-    }
+  }
+  return false;
+}
+
+DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly) {
+  if (ShortDigits fast; !ExactOnly && FastSignificantDigits(X, Count, fast)) return ToDecimalDigits(fast);
+  const BinaryParts x = Decompose(X);
+  if (x.M == 0) return {};
+  // p is floor(log10 |X|) or one less, corrected as in the fast half. A fast 19-digit rounding
+  // spares the big integers a wrong guess where it can tell.
+  int p = FloorLog10OfPowerOfTwo(x.E + 63);
+  if (UInt128 r; !ExactOnly && FastRound(x, 18 - p, r) && r >= kWidePowersOfTen[19]) ++p;
+  for (;;) {
+    const int t = Count - 1 - p;
     std::string digits = ExactRound(x, t);
     const auto length = static_cast<Integer>(digits.size());
     if (length > Count + 1 || (length == Count + 1 && !IsPowerOfTen(digits)))
@@ -204,11 +221,17 @@ DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly) {
   }
 }
 
+bool FastFixedDigits(Extended X, Integer Decimals, ShortDigits& Out) {
+  UInt128 r;
+  if (!FastRound(Decompose(X), Decimals, r)) return false;
+  Scaled(r, Decimals, Out);
+  return true;
+}
+
 DecimalDigits FixedDigits(Extended X, Integer Decimals, bool ExactOnly) {
+  if (ShortDigits fast; !ExactOnly && FastFixedDigits(X, Decimals, fast)) return ToDecimalDigits(fast);
   const BinaryParts x = Decompose(X);
   if (x.M == 0) return {};
-  UInt128 r;
-  if (!ExactOnly && FastRound(x, Decimals, r)) return Scaled(r, Decimals);
   return Scaled(ExactRound(x, Decimals), Decimals);
 }
 

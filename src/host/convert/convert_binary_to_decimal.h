@@ -14,7 +14,17 @@ struct DecimalDigits {
   Integer Point = 0;
 };
 
-// Both round exact halves away from zero, from the exact binary value of the finite X. The
+// Up to 39 digits held in place, |X| rounded = 0.Digits[Begin .. 40) * 10^Point with the rules
+// above: what the 128-bit fast paths give, without a heap block.
+struct ShortDigits {
+  char Digits[40];
+  Integer Begin = 40;
+  Integer Point = 0;
+  const char* Data() const { return Digits + Begin; }
+  Integer Size() const { return 40 - Begin; }
+};
+
+// All of these round exact halves away from zero, from the exact binary value of the finite X. The
 // digits come from 128-bit arithmetic where that decides the rounding and from exact big-integer
 // arithmetic otherwise; ExactOnly forces the latter (the tests compare the two).
 
@@ -25,6 +35,11 @@ DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly = fals
 // |X| rounded to Decimals >= 0 digits after the point. The whole integer part is computed: keep
 // |X| below about 10^300.
 DecimalDigits FixedDigits(Extended X, Integer Decimals, bool ExactOnly = false);
+
+// The fast halves of the two above alone: false where 128-bit arithmetic cannot decide the
+// rounding or the result would pass 39 digits (the caller then asks the functions above).
+bool FastSignificantDigits(Extended X, Integer Count, ShortDigits& Out);
+bool FastFixedDigits(Extended X, Integer Decimals, ShortDigits& Out);
 
 // floor(log10 |X|) or one less for a finite non-zero X (0 for zero): a cheap bound before
 // asking for digits.

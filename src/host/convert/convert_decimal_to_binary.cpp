@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -302,6 +303,32 @@ bool ParseDecimal(const std::string& S, const DecimalSyntax& Syntax, DecimalNumb
     while (i < n && S[i] == ' ') ++i;
   if (i != n) return false;
   Number.Exponent = exponent;
+  return true;
+}
+
+bool QuickDecimalToDouble(std::string_view S, const DecimalSyntax& Syntax, Double& Value) {
+  if (Syntax.Separator != '.') return false;
+  const char* p = S.data();
+  const char* const end = p + S.size();
+  while (p != end && *p == ' ') ++p;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // from_chars also reads "inf", "nan" and a second sign: a number starts with a digit or '.'.
+  if (p == end || !(IsDigit(*p) || *p == '.')) return false;
+  Double magnitude;
+  const auto r = std::from_chars(p, end, magnitude, std::chars_format::general);
+  if (r.ec != std::errc{}) return false;
+  // It reads "5." and "5.e3" too: the separator needs a digit after it unless the syntax allows.
+  if (!Syntax.BareSeparator) {
+    const char* q = p;
+    while (q != r.ptr && IsDigit(*q)) ++q;
+    if (q != r.ptr && *q == '.' && (q + 1 == r.ptr || !IsDigit(q[1]))) return false;
+  }
+  const char* rest = r.ptr;
+  if (Syntax.TrailingBlanks)
+    while (rest != end && *rest == ' ') ++rest;
+  if (rest != end) return false;  // an unfinished exponent ("1e+") ends the reading before 'e'
+  Value = negative ? -magnitude : magnitude;
   return true;
 }
 

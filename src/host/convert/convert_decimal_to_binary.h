@@ -27,6 +27,12 @@ struct DecimalSyntax {
 // Number views S: S must outlive it.
 bool ParseDecimal(const std::string& S, const DecimalSyntax& Syntax, DecimalNumber& Number);
 
+// S read as a Double by the standard library's correctly rounded reader (ties to even, as
+// DecimalToBinary) where S is a number under Syntax, '.' its separator and its value in range.
+// False for everything else, Value unchanged: other separators, texts that are no number,
+// overflow and underflow go the way of ParseDecimal and DecimalToBinary, which also say why.
+bool QuickDecimalToDouble(std::string_view S, const DecimalSyntax& Syntax, Double& Value);
+
 // The value of Number rounded to nearest (ties to even) in the target format. False when it is
 // beyond the format's largest finite value. The result comes from 128-bit arithmetic where that
 // decides the rounding and from exact big-integer arithmetic otherwise; ExactOnly forces the

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -31,10 +32,25 @@ std::string PadLeft(std::string S, Integer Width) {
   return S;
 }
 
+// |X| = 0.Data[0 .. Size) * 10^Point: the digits of either digit type.
+struct DigitsView {
+  const char* Data;
+  Integer Size;
+  Integer Point;
+};
+
+DigitsView View(const detail::DecimalDigits& D) {
+  return {D.Digits.data(), static_cast<Integer>(D.Digits.size()), D.Point};
+}
+DigitsView View(const detail::ShortDigits& D) { return {D.Data(), D.Size(), D.Point}; }
+
 // Writes the digits From .. To - 1 (0-based) of D, '0' outside its stored digits; returns the end.
-char* CopyDigits(char* Out, const detail::DecimalDigits& D, Integer From, Integer To) {
-  const auto stored = static_cast<Integer>(D.Digits.size());
-  for (Integer i = From; i < To; ++i) *Out++ = i >= 0 && i < stored ? D.Digits[static_cast<size_t>(i)] : '0';
+char* CopyDigits(char* Out, DigitsView D, Integer From, Integer To) {
+  const Integer begin = std::clamp(From, 0, D.Size), end = std::clamp(To, begin, D.Size);
+  if (From < begin) Out = std::fill_n(Out, std::min(begin, To) - From, '0');
+  std::memcpy(Out, D.Data + begin, static_cast<size_t>(end - begin));
+  Out += end - begin;
+  if (std::max(From, end) < To) Out = std::fill_n(Out, To - std::max(From, end), '0');
   return Out;
 }
 
@@ -46,9 +62,9 @@ void WriteExponent(char* Out, Integer Exponent) {
   for (Integer scale = 1000; scale > 0; scale /= 10) *Out++ = static_cast<char>('0' + magnitude / scale % 10);
 }
 
-bool ParseReal(const std::string& S, detail::DecimalNumber& Number) {
-  return detail::ParseDecimal(S, {DecimalSeparator(), true, true}, Number);
-}
+detail::DecimalSyntax RealSyntax() { return {DecimalSeparator(), true, true}; }
+
+bool ParseReal(const std::string& S, detail::DecimalNumber& Number) { return detail::ParseDecimal(S, RealSyntax(), Number); }
 
 // "NAN", "INF", "+INF", "-INF" in any case, with blanks around.
 bool ParseNonFinite(const std::string& S, Extended& Value) {
@@ -79,78 +95,110 @@ void SetDecimalSeparator(Char Separator) {
   GDecimalSeparator.store(Separator, std::memory_order_relaxed);
 }
 
+namespace {
+
+// The length of the fixed text of D with Decimals decimals, without padding.
+Integer FixedLength(bool Negative, DigitsView D, Integer Decimals) {
+  return (Negative ? 1 : 0) + (D.Size == 0 ? 1 : std::max(D.Point, 1)) + (Decimals > 0 ? Decimals + 1 : 0);
+}
+
+// The fixed text of D with Decimals decimals in a field of Width; Length from FixedLength, at
+// most kMaxText.
+std::string FixedField(bool Negative, DigitsView D, Integer Decimals, Integer Width, Integer Length) {
+  const Integer intDigits = D.Size == 0 ? 1 : std::max(D.Point, 1);
+  const Integer padding = std::max(std::clamp(Width, 0, kMaxText) - Length, 0);
+  std::string out(static_cast<size_t>(padding + Length), ' ');
+  char* p = out.data() + padding;
+  if (Negative) *p++ = '-';
+  p = CopyDigits(p, D, D.Point - intDigits, D.Point);
+  if (Decimals > 0) {
+    *p++ = '.';
+    CopyDigits(p, D, D.Point, D.Point + Decimals);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string FixedText(Extended X, Integer Width, Integer Decimals) {
   if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), Width);
-  const Integer sign = X < 0 ? 1 : 0;
-  // Integer digits that cannot fit whatever the decimals: known from the exponent alone.
-  if (X != 0 && detail::DecimalExponentEstimate(X) + 1 + sign > kMaxText) return ExponentialText(X, Width);
+  const bool negative = X < 0;
   Integer decimals = std::clamp(Decimals, 0, kMaxText);
+  if (detail::ShortDigits fast; detail::FastFixedDigits(X, decimals, fast)) {
+    const Integer length = FixedLength(negative, View(fast), decimals);
+    if (length <= kMaxText) return FixedField(negative, View(fast), decimals, Width, length);
+  }
+  // Integer digits that cannot fit whatever the decimals: known from the exponent alone.
+  if (X != 0 && detail::DecimalExponentEstimate(X) + 1 + (negative ? 1 : 0) > kMaxText) return ExponentialText(X, Width);
   for (;;) {
     const detail::DecimalDigits d = detail::FixedDigits(X, decimals);
-    const Integer intDigits = d.Digits.empty() ? 1 : std::max(d.Point, 1);
-    const Integer length = sign + intDigits + (decimals > 0 ? decimals + 1 : 0);
-    if (length > kMaxText) {
-      if (decimals == 0) return ExponentialText(X, Width);
-      decimals = std::max(0, decimals - (length - kMaxText));
-      continue;  // rounding to fewer decimals can carry into a new integer digit: redo
-    }
-    const Integer padding = std::max(std::clamp(Width, 0, kMaxText) - length, 0);
-    std::string out(static_cast<size_t>(padding + length), ' ');
-    char* p = out.data() + padding;
-    if (sign != 0) *p++ = '-';
-    p = CopyDigits(p, d, d.Point - intDigits, d.Point);
-    if (decimals > 0) {
-      *p++ = '.';
-      CopyDigits(p, d, d.Point, d.Point + decimals);
-    }
-    return out;
+    const Integer length = FixedLength(negative, View(d), decimals);
+    if (length <= kMaxText) return FixedField(negative, View(d), decimals, Width, length);
+    if (decimals == 0) return ExponentialText(X, Width);
+    // Cut the decimals to what fits; rounding to fewer can carry into a new integer digit: redo.
+    decimals = std::max(0, decimals - (length - kMaxText));
   }
 }
+
+namespace {
+
+// Write(digits) for |X| rounded to Count significant digits: the fast digits where 128-bit
+// arithmetic decides them, the exact ones otherwise.
+template <typename Writer>
+std::string WithSignificantDigits(Extended X, Integer Count, Writer Write) {
+  if (detail::ShortDigits fast; detail::FastSignificantDigits(X, Count, fast)) return Write(View(fast));
+  const detail::DecimalDigits exact = detail::SignificantDigits(X, Count);
+  return Write(View(exact));
+}
+
+}  // namespace
 
 std::string ExponentialText(Extended X, Integer Width) {
   const Integer length = std::clamp(Width, 10, kMaxText);
   if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), length);
   const Integer mantissaDecimals = length - 9;
-  const detail::DecimalDigits d = detail::SignificantDigits(X, mantissaDecimals + 1);
-  std::string out(static_cast<size_t>(length), ' ');
-  char* p = out.data();
-  *p++ = X < 0 ? '-' : ' ';
-  p = CopyDigits(p, d, 0, 1);
-  *p++ = '.';
-  p = CopyDigits(p, d, 1, mantissaDecimals + 1);
-  WriteExponent(p, d.Digits.empty() ? 0 : d.Point - 1);
-  return out;
+  const bool negative = X < 0;
+  return WithSignificantDigits(X, mantissaDecimals + 1, [&](DigitsView d) {
+    std::string out(static_cast<size_t>(length), ' ');
+    char* p = out.data();
+    *p++ = negative ? '-' : ' ';
+    p = CopyDigits(p, d, 0, 1);
+    *p++ = '.';
+    p = CopyDigits(p, d, 1, mantissaDecimals + 1);
+    WriteExponent(p, d.Size == 0 ? 0 : d.Point - 1);
+    return out;
+  });
 }
 
 std::string FloatToStr(Extended Value) { return detail::GeneralFloatText(Value, DecimalSeparator()); }
 
 std::string detail::GeneralFloatText(Extended Value, Char separator) {
   if (!std::isfinite(Value)) return NonFiniteText(Value);
-  const detail::DecimalDigits d = detail::SignificantDigits(Value, kGeneralDigits);
-  if (d.Digits.empty()) return "0";
-  const Integer exponent = d.Point - 1;
-  const auto digits = static_cast<Integer>(d.Digits.size());
-  char buffer[48];  // sign, 15 digits, 5 leading zeros, separator, "E-4951"
-  char* p = buffer;
-  if (Value < 0) *p++ = '-';
-  if (exponent > -5 && exponent < kGeneralDigits) {
-    const Integer intDigits = std::max(d.Point, 1);
-    p = CopyDigits(p, d, d.Point - intDigits, d.Point);
-    if (digits > d.Point) {
-      *p++ = separator;
-      p = CopyDigits(p, d, d.Point, digits);
+  const bool negative = Value < 0;
+  return WithSignificantDigits(Value, kGeneralDigits, [&](DigitsView d) -> std::string {
+    if (d.Size == 0) return "0";
+    const Integer exponent = d.Point - 1;
+    char buffer[48];  // sign, 15 digits, 5 leading zeros, separator, "E-4951"
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    if (exponent > -5 && exponent < kGeneralDigits) {
+      const Integer intDigits = std::max(d.Point, 1);
+      p = CopyDigits(p, d, d.Point - intDigits, d.Point);
+      if (d.Size > d.Point) {
+        *p++ = separator;
+        p = CopyDigits(p, d, d.Point, d.Size);
+      }
+    } else {
+      *p++ = d.Data[0];
+      if (d.Size > 1) {
+        *p++ = separator;
+        p = CopyDigits(p, d, 1, d.Size);
+      }
+      *p++ = 'E';
+      p = std::to_chars(p, buffer + sizeof buffer, exponent).ptr;
     }
-  } else {
-    *p++ = d.Digits[0];
-    if (digits > 1) {
-      *p++ = separator;
-      p = CopyDigits(p, d, 1, digits);
-    }
-    *p++ = 'E';
-    const auto e = std::to_chars(p, buffer + sizeof buffer, exponent);
-    p = e.ptr;
-  }
-  return std::string(buffer, p);
+    return std::string(buffer, p);
+  });
 }
 
 bool TryStrToFloat(const std::string& S, Extended& Value) {
@@ -160,6 +208,7 @@ bool TryStrToFloat(const std::string& S, Extended& Value) {
 }
 
 bool TryStrToFloat(const std::string& S, Double& Value) {
+  if (detail::QuickDecimalToDouble(S, RealSyntax(), Value)) return true;
   detail::DecimalNumber number;
   if (ParseReal(S, number)) return detail::DecimalToBinary(number, Value);
   Extended special;
@@ -185,6 +234,7 @@ bool TryDecimalTextToFloat(const std::string& S, Extended& Value) {
 }
 
 bool TryDecimalTextToFloat(const std::string& S, Double& Value) {
+  if (detail::QuickDecimalToDouble(S, {}, Value)) return true;
   detail::DecimalNumber number;
   return detail::ParseDecimal(S, {}, number) && detail::DecimalToBinary(number, Value);
 }

@@ -5,9 +5,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "convert_decimal_expansion.h"
 #include "host/convert/convert_big_natural.h"
@@ -180,6 +182,48 @@ TEST(ConversionPaths, ReadingRandomTexts) {
   }
 }
 
+// The public Double readers (which take the standard library's reader where the syntax allows)
+// against the library's own parse and exact conversion: the same verdicts, the same bits.
+TEST(ConversionPaths, DoubleReadersAgreeWithTheExactPath) {
+  std::mt19937_64 random(28);
+  std::vector<std::string> texts = {"5.",    "5.e3",  ".5",     ".",       "-.5e1", "+5",   "+-5",     "--5", "1e",
+                                    "1e+",   "1e+5x", " 7 ",    "7 ",      " -0",   "-0.0", "inf",     "nan", "-INF",
+                                    "0x10",  "1,5",   "1e400",  "-1e400",  "1e-400", "0e99999999999", "", "   ",
+                                    "1.e5",  "1..5",  "1.5.",   "9007199254740993", "2.4703282292062327e-324"};
+  const char* pieces[] = {"", " ", "+", "-", ".", "e", "E", "e-", "e+", "0", "00", "5", "123", "9999999999"};
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    for (int k = 1 + static_cast<int>(random() % 6); k > 0; --k) text += pieces[random() % std::size(pieces)];
+    texts.push_back(text);
+    // Well-formed numbers with up to 40 digits and exponents across the range.
+    std::string number = random() % 2 ? "-" : "";
+    for (int k = 1 + static_cast<int>(random() % (i % 4 == 0 ? 40 : 17)); k > 0; --k)
+      number += static_cast<char>('0' + random() % 10);
+    number.insert(random() % number.size() + 1, ".");
+    texts.push_back(number + "e" + std::to_string(static_cast<int>(random() % 700) - 350));
+    texts.push_back(number);
+  }
+  for (const auto& text : texts) {
+    for (const bool general : {false, true}) {
+      const detail::DecimalSyntax syntax = general ? detail::DecimalSyntax{'.', true, true} : detail::DecimalSyntax{};
+      detail::DecimalNumber number;
+      Double expected = 7, actual = 7;
+      bool ok = detail::ParseDecimal(text, syntax, number) && detail::DecimalToBinary(number, expected, true);
+      if (general && !detail::ParseDecimal(text, syntax, number)) {  // the non-finite words
+        Extended wide = 0;
+        ok = TryStrToFloat(text, wide);
+        if (ok) expected = static_cast<Double>(wide);
+      }
+      EXPECT_EQ(general ? TryStrToFloat(text, actual) : TryDecimalTextToFloat(text, actual), ok) << "'" << text << "'";
+      if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << text;
+      } else {
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << "'" << text << "' " << actual << " " << expected;
+      }
+    }
+  }
+}
+
 // ---- Writing ----------------------------------------------------------------------------------
 
 void ExpectDigits(const detail::DecimalDigits& Digits, const test::ExpandedDigits& Reference, const std::string& What) {
@@ -243,6 +287,109 @@ TEST(ConversionPaths, DigitsAtTiesAndTheirNeighbours) {
     ASSERT_TRUE(TryDecimalTextToFloat(text, x));
     for (Integer count : {1, 15, 18, 19, 20}) ExpectSameDigits(x, count, 15);
   }
+}
+
+// ---- Whole texts of Doubles --------------------------------------------------------------------
+
+// The field texts built the plain way from the full expansion, as their contracts define them.
+std::string ReferenceFixed(Extended X, Integer Decimals) {
+  test::ExpandedDigits d = test::ExactDecimal(X);
+  test::RoundDecimal(d, d.Point + Decimals);
+  const Integer intDigits = d.Digits.empty() ? 1 : std::max(d.Point, 1);
+  std::string s = X < 0 ? "-" : "";
+  for (Integer i = d.Point - intDigits; i < d.Point; ++i) s += test::DigitAt(d, i);
+  if (Decimals > 0) s += '.';
+  for (Integer i = d.Point; i < d.Point + Decimals; ++i) s += test::DigitAt(d, i);
+  return s;
+}
+
+std::string ReferenceExponential(Extended X, Integer Width) {
+  const Integer count = std::max<Integer>(Width - 9, 1) + 1;
+  test::ExpandedDigits d = test::ExactDecimal(X);
+  test::RoundDecimal(d, count);
+  std::string s = X < 0 ? "-" : " ";
+  s += test::DigitAt(d, 0);
+  s += '.';
+  for (Integer i = 1; i < count; ++i) s += test::DigitAt(d, i);
+  const Integer e = d.Digits.empty() ? 0 : d.Point - 1;
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "E%c%04d", e < 0 ? '-' : '+', std::abs(e));
+  return s + exponent;
+}
+
+std::string ReferenceGeneral(Extended X) {
+  test::ExpandedDigits d = test::ExactDecimal(X);
+  test::RoundDecimal(d, 15);
+  if (d.Digits.empty()) return "0";
+  const auto size = static_cast<Integer>(d.Digits.size());
+  std::string s = X < 0 ? "-" : "";
+  if (d.Point - 1 > -5 && d.Point - 1 < 15) {
+    for (Integer i = std::min(d.Point, 0) - (d.Point > 0 ? 0 : 1); i < d.Point; ++i) s += test::DigitAt(d, i);
+    if (size > d.Point) s += '.';
+    for (Integer i = d.Point; i < size; ++i) s += test::DigitAt(d, i);
+    return s;
+  }
+  s += d.Digits.substr(0, 1) + (size > 1 ? "." + d.Digits.substr(1) : "");
+  return s + "E" + std::to_string(d.Point - 1);
+}
+
+// Whether |X| * 10^Decimals lies exactly halfway between two integers.
+bool IsTie(Extended X, Integer Decimals) {
+  const test::ExpandedDigits d = test::ExactDecimal(X);
+  return static_cast<Integer>(d.Digits.size()) == d.Point + Decimals + 1 && d.Digits.back() == '5';
+}
+
+// Double values: random ones in every range, exact ties (odd multiples of 2^-j) and their
+// neighbours, powers of ten and their neighbours, subnormals and the extremes.
+std::vector<double> DoubleCases() {
+  std::mt19937_64 random(28);
+  std::vector<double> values;
+  for (int i = 0; i < 4000; ++i) {
+    std::uint64_t bits = random();
+    if (i % 3 == 0) bits = (bits & 0x800FFFFFFFFFFFFFu) | (std::uint64_t{1023 - 30 + random() % 80} << 52);
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x)) values.push_back(x);
+  }
+  for (int j = 0; j < 60; ++j) {
+    const double tie = std::ldexp(static_cast<double>((random() >> (11 + random() % 50)) | 1u), -j);
+    for (const double x : {tie, -tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) values.push_back(x);
+  }
+  for (int k = -25; k <= 25; ++k) {
+    const double power = std::pow(10.0, k);
+    for (const double x : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), 9.5 * power})
+      values.push_back(x);
+  }
+  for (const double x : {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 1e-320, 5e-324, 2.2250738585072014e-308,
+                         1.7976931348623157e308, 9007199254740993.0, 0.3, 1e22, 1e23})
+    values.push_back(x);
+  return values;
+}
+
+TEST(ConversionPaths, TextsOfDoublesAgainstTheFullExpansion) {
+  int ties = 0;
+  char buffer[400];
+  for (const double x : DoubleCases()) {
+    const auto what = [&] {
+      std::snprintf(buffer, sizeof buffer, "%.17g", x);
+      return std::string(buffer);
+    };
+    EXPECT_EQ(FloatToStr(x), ReferenceGeneral(x)) << what();
+    for (const Integer width : {10, 20, 24, 26, 40}) EXPECT_EQ(ExponentialText(x, width), ReferenceExponential(x, width)) << what();
+    if (std::fabs(x) > 1e40) continue;  // the full expansion of huge fixed texts is slow
+    for (const Integer decimals : {0, 1, 2, 4, 6, 10, 17, 25, 30}) {
+      const std::string text = FixedText(x, 0, decimals);
+      ASSERT_EQ(text, ReferenceFixed(x, decimals)) << what() << " decimals " << decimals;
+      // The standard library rounds exact ties to even, and agrees everywhere else.
+      if (IsTie(x, decimals)) {
+        ++ties;
+        continue;
+      }
+      const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::fixed, decimals);
+      EXPECT_EQ(text, (x < 0 ? "-" : "") + std::string(buffer, r.ptr)) << x << " decimals " << decimals;
+    }
+  }
+  EXPECT_GT(ties, 50);  // the tie cases were reached
 }
 
 }  // namespace
