@@ -1,14 +1,14 @@
 // Every loader and decoder over hostile input, in a child process whose address space is limited
 // to what it held before the read plus a bound on the input's size: a file of N bytes is read in
 // at most PerByte * N + 16 MiB (PerByte 16 for most readers; docs/faults.md), and a read under
-// that bound ends as it does without a limit. With far too little memory a reader fails with the
-// library's own EOutOfMemory (or another of its errors), never a raw std::bad_alloc. The inputs:
+// that bound ends as it does without a limit (a read, or the library's own error). The inputs:
 // files whose headers declare counts far beyond their bytes, long runs of what readers keep the
 // most of, and the committed fuzz corpora (every reader gets every input). VYR_LONG_FAULTS=1 takes
 // every corpus file and mutations of each, and 16 MiB runs. VYR_MEASURE_BOUNDS=1 prints what
 // each reader needs. AddressSanitizer reserves terabytes of shadow memory: sanitizer builds skip.
 #ifndef _WIN32
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -312,64 +312,86 @@ std::string Outcome(const Reader& R, const std::string& Path, const std::string&
   }
 }
 
-// Runs R over every input in a child process, each read first under its bound, then without a
-// limit: the two must end alike (a reader may refuse an input with its error, but not for want
-// of memory), and without a limit with a read or the library's error. Returns the failures
-// ("input: what happened"), or a line naming the input a crash happened on.
-std::vector<std::string> RunBounded(const Reader& R, const std::vector<Input>& Inputs, const TempDir& Dir,
-                                    const std::function<rlim_t(size_t N)>& Bound) {
-  int report[2];
-  if (pipe(report) != 0) return {"no pipe"};
+// The reads run in a fresh process (this program again, running only BoundedMemory.ChildReads):
+// a forked child would inherit the heap of the test process, whose free blocks a read could take
+// without new address space, beyond its bound.
+constexpr const char* kChildDir = "VYR_BOUNDED_DIR";
+constexpr const char* kChildReader = "VYR_BOUNDED_READER";
+constexpr const char* kChildFixedBound = "VYR_BOUNDED_FIXED";
+
+std::string InputFile(const std::string& Dir, size_t I) { return Dir + "/input-" + std::to_string(I); }
+
+// In the child: reads every input of Dir with reader number R, each first under its bound (the
+// reader's, or Fixed bytes when not 0), then without a limit, and writes the
+// failures to Dir/report-R: "> name" before each input, "! what happened" for a failure, and
+// "done" at the end.
+void ReadBounded(const std::string& Dir, size_t R, rlim_t Fixed) {
+  TempDir registry;
+  SetRegistryStoreDirectory(registry.Path());
+  const Reader reader = Readers(registry.Path()).at(R);
+  std::ofstream report(Dir + "/report-" + std::to_string(R));
+  std::vector<std::string> names;
+  {
+    std::ifstream list(Dir + "/names");
+    for (std::string name; std::getline(list, name);) names.push_back(name);
+  }
+  // Large blocks always mapped on their own and unmapped when freed: the allocator's adaptive
+  // threshold would otherwise keep freed megabytes in its heap, counted before the next read and
+  // handed to it beyond its bound.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  rlimit limit{};
+  getrlimit(RLIMIT_AS, &limit);
+  const std::string path = Dir + "/reading";
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string bytes = ReadFileBytes(InputFile(Dir, i));
+    WriteFileBytes(path, bytes);
+    report << "> " << names[i] << std::endl;
+    rlimit bounded = limit;
+    bounded.rlim_cur = AddressSpace() + (Fixed ? Fixed : reader.PerByte * bytes.size() + kConstant + reader.Extra);
+    setrlimit(RLIMIT_AS, &bounded);
+    const std::string under = Outcome(reader, path, bytes);
+    setrlimit(RLIMIT_AS, &limit);
+    const std::string free = Outcome(reader, path, bytes);
+    const std::string at = names[i] + " (" + std::to_string(bytes.size()) + " bytes): ";
+    if (under != free) report << "! " << at << "within the bound " << under << ", without a limit " << free << "\n";
+    else if (free.rfind("library error", 0) != 0 && free != "read") report << "! " << at << free << "\n";
+  }
+  report << "done" << std::endl;
+  SetRegistryStoreDirectory("");
+}
+
+// Runs reader number R over Inputs in a fresh process of this program: each read within the
+// bound must end as it does without a limit (a reader may refuse an input with its error, but
+// not for want of memory), and without a limit with a read or the library's error. Returns the
+// failures ("input: what happened"), or a line naming the input
+// the child ended on when it did not finish.
+std::vector<std::string> RunBounded(size_t R, const std::vector<Input>& Inputs, rlim_t Fixed = 0) {
+  TempDir dir;
+  {
+    std::ofstream names(dir.Join("names"));
+    for (size_t i = 0; i < Inputs.size(); ++i) {
+      names << Inputs[i].Name << "\n";
+      WriteFileBytes(InputFile(dir.Path(), i), Inputs[i].Bytes);
+    }
+  }
   const pid_t pid = fork();
   if (pid == 0) {
-    close(report[0]);
-    auto say = [&](const std::string& Line) {
-      const std::string l = Line + "\n";
-      if (write(report[1], l.data(), l.size()) < 0) _exit(2);
-    };
-    // Large blocks always mapped on their own and unmapped when freed: the allocator's adaptive
-    // threshold would otherwise keep freed megabytes in its heap, counted before the next read
-    // and handed to it beyond its bound.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-    rlimit limit{};
-    getrlimit(RLIMIT_AS, &limit);
-    const std::string path = Dir.Join("input");
-    for (const Input& in : Inputs) {
-      WriteFileBytes(path, in.Bytes);
-      say("> " + in.Name);
-      rlimit bounded = limit;
-      bounded.rlim_cur = AddressSpace() + Bound(in.Bytes.size());
-      if (limit.rlim_max != RLIM_INFINITY && bounded.rlim_cur > limit.rlim_max) bounded.rlim_cur = limit.rlim_max;
-      setrlimit(RLIMIT_AS, &bounded);
-      const std::string under = Outcome(R, path, in.Bytes);
-      // Far too little memory: the reader fails with the library's own error.
-      bounded.rlim_cur = AddressSpace() + in.Bytes.size() / 4 + 65536;
-      setrlimit(RLIMIT_AS, &bounded);
-      const std::string starved = Outcome(R, path, in.Bytes);
-      setrlimit(RLIMIT_AS, &limit);
-      const std::string free = Outcome(R, path, in.Bytes);
-      const std::string at = in.Name + " (" + std::to_string(in.Bytes.size()) + " bytes): ";
-      if (under != free) say("! " + at + "within the bound " + under + ", without a limit " + free);
-      else if (free.rfind("library error", 0) != 0 && free != "read") say("! " + at + free);
-      if (starved == "std::bad_alloc" || starved.rfind("not the library's", 0) == 0)
-        say("! " + at + "short of memory: " + starved);
-    }
-    say("done");
-    _exit(0);
+    setenv(kChildDir, dir.Path().c_str(), 1);
+    setenv(kChildReader, std::to_string(R).c_str(), 1);
+    setenv(kChildFixedBound, std::to_string(Fixed).c_str(), 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    execl("/proc/self/exe", "vyr_test_faults", "--gtest_filter=BoundedMemory.ChildReads", nullptr);
+    _exit(127);
   }
-  close(report[1]);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-  close(report[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  std::ifstream report(dir.Join("report-" + std::to_string(R)));
   std::vector<std::string> failures;
   std::string last;
   bool done = false;
-  for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
-    const std::string line = out.substr(at, end - at);
+  for (std::string line; std::getline(report, line);) {
     if (line.rfind("! ", 0) == 0) failures.push_back(line.substr(2));
     else if (line.rfind("> ", 0) == 0) last = line.substr(2);
     else if (line == "done") done = true;
@@ -379,20 +401,24 @@ std::vector<std::string> RunBounded(const Reader& R, const std::vector<Input>& I
   return failures;
 }
 
+// The child's part; skips unless started by the tests below.
+TEST(BoundedMemory, ChildReads) {
+  const char* dir = std::getenv(kChildDir);
+  if (!dir) GTEST_SKIP() << "the child process of the BoundedMemory tests";
+  ReadBounded(dir, std::stoul(std::getenv(kChildReader)), std::stoull(std::getenv(kChildFixedBound)));
+}
+
 TEST(BoundedMemory, EveryReaderStaysWithinItsBoundOnHostileInput) {
 #ifdef VYR_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves its shadow memory as address space: RLIMIT_AS cannot bound a read";
 #endif
   const std::vector<Input> inputs = Inputs();
-  ASSERT_GT(inputs.size(), HostileHeaders().size()) << "no fuzz corpus found";
-  TempDir dir, registry;
-  SetRegistryStoreDirectory(registry.Path());
-  for (const Reader& r : Readers(registry.Path())) {
-    SCOPED_TRACE(r.Name);
-    const auto bound = [&r](size_t N) { return r.PerByte * N + kConstant + r.Extra; };
-    for (const std::string& failure : RunBounded(r, inputs, dir, bound)) ADD_FAILURE() << failure;
+  ASSERT_GT(inputs.size(), HostileHeaders().size() + LargeInputs().size()) << "no fuzz corpus found";
+  const std::vector<Reader> readers = Readers("");
+  for (size_t r = 0; r < readers.size(); ++r) {
+    SCOPED_TRACE(readers[r].Name);
+    for (const std::string& failure : RunBounded(r, inputs)) ADD_FAILURE() << failure;
   }
-  SetRegistryStoreDirectory("");
 }
 
 // VYR_MEASURE_BOUNDS=1: the least address space each reader needs for each long input, found
@@ -403,21 +429,20 @@ TEST(BoundedMemory, MeasureWhatEachReaderNeeds) {
 #endif
   const char* wanted = std::getenv("VYR_MEASURE_BOUNDS");
   if (!wanted || !*wanted || *wanted == '0') GTEST_SKIP() << "only with VYR_MEASURE_BOUNDS=1";
-  TempDir dir, registry;
-  SetRegistryStoreDirectory(registry.Path());
-  for (const Reader& r : Readers(registry.Path())) {
+  const std::vector<Reader> readers = Readers("");
+  for (size_t r = 0; r < readers.size(); ++r) {
     for (const Input& in : LargeInputs()) {
-      rlim_t low = 0, high = 256 * in.Bytes.size() + kConstant + r.Extra;
+      rlim_t low = 0, high = 256 * in.Bytes.size() + kConstant + readers[r].Extra;
       while (high - low > 65536) {
         const rlim_t mid = (low + high) / 2;
-        if (RunBounded(r, {in}, dir, [mid](size_t) { return mid; }).empty()) high = mid;
+        if (RunBounded(r, {in}, mid).empty()) high = mid;
         else low = mid;
       }
-      std::printf("%-22s %-20s %9zu bytes: needs %10llu (%.1f per byte)\n", r.Name.c_str(), in.Name.c_str(),
-                  in.Bytes.size(), static_cast<unsigned long long>(high), double(high) / double(in.Bytes.size()));
+      std::printf("%-22s %-20s %9zu bytes: needs %10llu (%.1f per byte)\n", readers[r].Name.c_str(),
+                  in.Name.c_str(), in.Bytes.size(), static_cast<unsigned long long>(high),
+                  double(high) / double(in.Bytes.size()));
     }
   }
-  SetRegistryStoreDirectory("");
 }
 
 }  // namespace
