@@ -8,6 +8,7 @@
 #include "host/files/dir_search.h"
 #include "host/files/file_services.h"
 #include "host/files/native_file.h"
+#include "host/objects/counts.h"
 #include "vyrkestrum/filesys/text_files.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/host/sysutils.h"
@@ -70,7 +71,7 @@ Integer CountLinesOfFile(const std::string& FileName, const TLineCountFeedback& 
   }
   ReportThousands(Feedback, counter.Ends(), counter.Lines());
   file->Close(error);
-  return static_cast<Integer>(counter.Lines());
+  return detail::SaturatedCount(counter.Lines());
 }
 
 }  // namespace
@@ -80,9 +81,10 @@ TStrArray ReadLastNLinesOfTextFile(TextFile& F, Integer N, Integer& NumLines) {
   Reset(F);
   std::deque<std::string> ring;
   std::string line;
+  Int64 lines = 0;
   while (!Eof(F)) {
     ReadLn(F, line);
-    ++NumLines;
+    NumLines = detail::SaturatedCount(++lines);
     if (N <= 0) continue;
     if (static_cast<Integer>(ring.size()) == N) ring.pop_front();
     ring.push_back(line);
@@ -104,14 +106,14 @@ TStrArray ReadLastNLinesOfTextFile(const std::string& FileName, Integer N, Integ
 
 Integer CountLinesInTextFile(TextFile& F, const TLineCountFeedback& Feedback) {
   Reset(F);
-  Integer count = 0;
+  Int64 count = 0;
   while (!Eof(F)) {
     ReadLn(F);
     ++count;
     if (Feedback && count % 1000 == 0) Feedback(nullptr, static_cast<Double>(count), 0);
   }
   Reset(F);
-  return count;
+  return detail::SaturatedCount(count);
 }
 
 Integer CountLinesInTextFile(const std::string& FileName, const TLineCountFeedback& Feedback) {

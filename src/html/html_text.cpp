@@ -1,6 +1,7 @@
 // Words outside tags, the default page head and foot, and the body of a page as plain text.
 #include <string_view>
 
+#include "host/objects/counts.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/html/html_text.h"
 #include "vyrkestrum/strings/char_set.h"
@@ -51,8 +52,7 @@ class TextBuilder {
 }  // namespace
 
 Integer CountWordsHTML(const std::string& Text, Boolean IgnoreNumbers, Boolean& InsideTag) {
-  Integer count = 0;
-  Integer length = 0;
+  std::size_t count = 0, length = 0;
   char first = 0;
   for (const char c : Text) {
     if (c == '<')
@@ -68,7 +68,7 @@ Integer CountWordsHTML(const std::string& Text, Boolean IgnoreNumbers, Boolean& 
       ++length;
     }
   }
-  return count;
+  return detail::SaturatedCount(count);
 }
 
 std::string DefaultHTMLHead(const std::string& Title, const std::string& Author, const std::string& Keywords,

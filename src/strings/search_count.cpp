@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "host/objects/counts.h"
 #include "strings/substring_finder.h"
 #include "vyrkestrum/host/charcase.h"
 #include "vyrkestrum/strings/char_set.h"
@@ -91,7 +92,7 @@ Integer PosLast(const std::string& sub, const std::string& s) {
 }
 
 Integer CountStringInString(const std::string& sub, const std::string& s, Boolean casesensitive) {
-  Integer count = 0;
+  std::size_t count = 0;
   auto counter = [&](std::size_t) {
     ++count;
     return true;
@@ -100,22 +101,22 @@ Integer CountStringInString(const std::string& sub, const std::string& s, Boolea
     detail::ForEachOccurrence(detail::TSubstringFinder(sub), s, 0, counter);
   else
     detail::ForEachOccurrence(detail::TSubstringFinder(LowerCase(sub)), LowerCase(s), 0, counter);
-  return count;
+  return detail::SaturatedCount(count);
 }
 
 Integer CountCharInString(Char c, const std::string& s, Boolean casesensitive) {
-  if (casesensitive) return static_cast<Integer>(std::count(s.begin(), s.end(), c));
+  if (casesensitive) return detail::SaturatedCount(std::count(s.begin(), s.end(), c));
   const char lc = LowCase(c);
-  return static_cast<Integer>(std::count_if(s.begin(), s.end(), [lc](char x) { return LowCase(x) == lc; }));
+  return detail::SaturatedCount(std::count_if(s.begin(), s.end(), [lc](char x) { return LowCase(x) == lc; }));
 }
 
 Integer CountControlChars(const std::string& s) {
-  return static_cast<Integer>(
+  return detail::SaturatedCount(
       std::count_if(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }));
 }
 
 Integer CountWords(const std::string& s) {
-  Integer words = 0;
+  std::size_t words = 0;
   std::size_t run = 0;
   for (char c : s) {
     if (!WordSeps[c]) {
@@ -125,7 +126,7 @@ Integer CountWords(const std::string& s) {
     if (run >= 2) ++words;
     run = 0;
   }
-  return run >= 2 ? words + 1 : words;
+  return detail::SaturatedCount(run >= 2 ? words + 1 : words);
 }
 
 std::string ExtractAfterTrigger(const std::string& s, const std::string& trigger, Boolean strip) {

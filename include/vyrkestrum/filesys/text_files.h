@@ -47,16 +47,17 @@ VYR_API void EnsureCRLFInFile(const std::string& Source, const std::string& Dest
 // ---- Reading ----
 
 // The last N lines, oldest first, as an array of N strings (empty strings first when the file
-// has fewer lines); NumLines gets the file's line count. N <= 0 gives an empty array. The
-// TextFile form needs an assigned file, resets it, and leaves it reset to its start.
+// has fewer lines); NumLines gets the file's line count (at most 2,147,483,647, as below). N <= 0
+// gives an empty array. The TextFile form needs an assigned file, resets it, and leaves it reset
+// to its start.
 VYR_API TStrArray ReadLastNLinesOfTextFile(TextFile& F, Integer N, Integer& NumLines);
 VYR_API TStrArray ReadLastNLinesOfTextFile(const std::string& FileName, Integer N, Integer& NumLines);
 
 // Progress of CountLinesInTextFile: (no sender, lines so far, 0), after every 1000th line.
 using TLineCountFeedback = std::function<void(TObject* Sender, Double LinesSoFar, Double Unused)>;
 
-// The number of lines. The TextFile form resets the assigned file first and to its start again
-// at the end.
+// The number of lines; a file of more than 2,147,483,647 lines gives 2,147,483,647. The TextFile
+// form resets the assigned file first and to its start again at the end.
 VYR_API Integer CountLinesInTextFile(TextFile& F, const TLineCountFeedback& Feedback = nullptr);
 VYR_API Integer CountLinesInTextFile(const std::string& FileName, const TLineCountFeedback& Feedback = nullptr);
 

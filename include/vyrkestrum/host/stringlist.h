@@ -40,7 +40,8 @@ class VYR_API TStrings : public TPersistent {
   // last line without line end counts too.
   void SetText(const std::string& Value);
 
-  // Reads the lines from Stream's position to its end.
+  // Reads the lines from Stream's position to its end. Lines that do not fit in memory raise
+  // EOutOfMemory and leave the list empty.
   void LoadFromStream(TStream& Stream);
   // Writes Text() at Stream's position.
   void SaveToStream(TStream& Stream) const;

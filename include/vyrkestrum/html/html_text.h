@@ -15,7 +15,7 @@ namespace vyr {
 // (TAB is none) and counts only when such a separator follows it, so a word at the very end of
 // Text is not counted. IgnoreNumbers skips words whose first character is a digit. InsideTag
 // carries the tag state from one call to the next (false at the start of a document): a "<"
-// sets it, a ">" clears it.
+// sets it, a ">" clears it. More than 2,147,483,647 words count as 2,147,483,647.
 VYR_API Integer CountWordsHTML(const std::string& Text, Boolean IgnoreNumbers, Boolean& InsideTag);
 
 // ---- Entities ----

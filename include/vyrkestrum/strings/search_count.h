@@ -21,7 +21,8 @@ VYR_API Integer NumberedPosBw(const std::string& sub, const std::string& s, Inte
 // Position of the last occurrence of sub found by scanning s from the left without overlap.
 VYR_API Integer PosLast(const std::string& sub, const std::string& s);
 
-// Non-overlapping occurrences of sub in s, counted from the left; 0 for an empty sub.
+// Non-overlapping occurrences of sub in s, counted from the left; 0 for an empty sub. The counts
+// of this section stay at 2,147,483,647 (MaxInt) for texts holding more.
 VYR_API Integer CountStringInString(const std::string& sub, const std::string& s, Boolean casesensitive);
 VYR_API Integer CountCharInString(Char c, const std::string& s, Boolean casesensitive);
 VYR_API Integer CountControlChars(const std::string& s);

@@ -192,18 +192,15 @@ void DecodeRows(const Byte* Data, size_t Size, const Layout& L, BitmapImage& Int
   }
 }
 
-// RLE8/RLE4: runs and escapes (end of line, end of picture, a move, literal pixels). Pixels
-// the codes skip keep palette colour 0; codes reaching beyond the picture are cut off.
-void DecodeRle(const Byte* Data, size_t Size, const Layout& L, BitmapImage& Into) {
-  Into.Resize(L.w, L.h);
-  for (Integer y = 0; y < L.h; ++y) {
-    Byte* row = Into.ScanLine(y);
-    for (Integer x = 0; x < L.w; ++x) Put(row + 4 * x, PaletteColor(L, 0));
-  }
+// RLE8/RLE4: runs and escapes (end of line, end of picture, a move, literal pixels). Walks the
+// codes, handing each pixel's position (x from the left, y from the bottom) and palette index to
+// Pixel; raises EInvalidGraphic when the codes end before the picture does.
+template <typename PixelFn>
+void WalkRle(const Byte* Data, size_t Size, const Layout& L, PixelFn&& Pixel) {
   const bool rle4 = L.compression == kRle4;
-  Int64 x = 0, y = 0;  // y counts rows from the bottom
+  Int64 x = 0, y = 0;
   auto put = [&](unsigned Index) {
-    if (x < L.w && y < L.h) Put(Into.ScanLine(static_cast<Integer>(L.h - 1 - y)) + 4 * x, PaletteColor(L, Index));
+    if (x < L.w && y < L.h) Pixel(x, y, Index);
     ++x;
   };
   auto nibble = [](Byte Pair, unsigned I) { return I % 2 == 0 ? Pair >> 4 : Pair & 0xF; };
@@ -231,6 +228,21 @@ void DecodeRle(const Byte* Data, size_t Size, const Layout& L, BitmapImage& Into
       p += std::min(Size - p, (bytes + 1) & ~size_t(1));  // literal runs end on a 16-bit boundary
     }
   }
+}
+
+// Pixels the codes skip keep palette colour 0; codes reaching beyond the picture are cut off.
+// The codes are walked once before the picture is allocated, so that a file whose codes end
+// early is refused without allocating the picture its header declares.
+void DecodeRle(const Byte* Data, size_t Size, const Layout& L, BitmapImage& Into) {
+  WalkRle(Data, Size, L, [](Int64, Int64, unsigned) {});
+  Into.Resize(L.w, L.h);
+  for (Integer y = 0; y < L.h; ++y) {
+    Byte* row = Into.ScanLine(y);
+    for (Integer x = 0; x < L.w; ++x) Put(row + 4 * x, PaletteColor(L, 0));
+  }
+  WalkRle(Data, Size, L, [&](Int64 X, Int64 Y, unsigned Index) {
+    Put(Into.ScanLine(static_cast<Integer>(L.h - 1 - Y)) + 4 * X, PaletteColor(L, Index));
+  });
 }
 
 }  // namespace

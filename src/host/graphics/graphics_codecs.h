@@ -29,6 +29,11 @@ bool LooksLikePng(const Byte* Data, size_t Size);
 void DecodeBmp(const Byte* Data, size_t Size, BitmapImage& Into, Int64 MaxPixels = kMaxBitmapPixels);
 void DecodePng(const Byte* Data, size_t Size, BitmapImage& Into, Int64 MaxPixels = kMaxBitmapPixels);
 
+// Whether the image data of a PNG file (its signature and header already read) can hold the
+// pixels its header declares: deflate expands a byte into at most 1032, so a picture beyond that
+// is refused before its rows are allocated, not after.
+bool PngDataCanHold(const Byte* Data, size_t Size);
+
 // Turns pixels whose fourth byte is an alpha value into opaque ones laid over white (what a
 // decoder into B, G, R, A leaves), the fourth byte 0 again.
 void LayOverWhite(BitmapImage& Image);

@@ -20,6 +20,27 @@ bool LooksLikePng(const Byte* Data, size_t Size) {
   return Size >= 24 && std::memcmp(Data, "\x89PNG\r\n\x1A\n", 8) == 0;
 }
 
+bool PngDataCanHold(const Byte* Data, size_t Size) {
+  if (Size < 33) return false;
+  // Samples per pixel of each colour type (grey, -, RGB, palette, grey + alpha, -, RGBA).
+  static constexpr unsigned kSamples[7] = {1, 0, 3, 1, 2, 0, 4};
+  const unsigned depth = Data[24], type = Data[25];
+  if (type > 6 || kSamples[type] == 0) return false;
+  auto be = [&](size_t At) {
+    return std::uint32_t(Data[At]) << 24 | std::uint32_t(Data[At + 1]) << 16 | Data[At + 2] << 8 | Data[At + 3];
+  };
+  const std::uint64_t bits = std::uint64_t(be(16)) * be(20) * kSamples[type] * depth;
+  // The image data chunks, as far as the file holds them.
+  std::uint64_t compressed = 0;
+  for (size_t at = 8; Size - at >= 8;) {
+    const std::uint64_t length = std::min<std::uint64_t>(be(at), Size - at - 8);
+    if (std::memcmp(Data + at + 4, "IDAT", 4) == 0) compressed += length;
+    at += 8 + length + std::min<std::uint64_t>(4, Size - at - 8 - length);
+  }
+  // Deflate codes at most 258 bytes in two bits; the filter bytes only add to the rows.
+  return bits / 8 <= (compressed + 1) * 1032;
+}
+
 void LayOverWhite(BitmapImage& Image) {
   for (Integer y = 0; y < Image.Height(); ++y) {
     Byte* p = Image.ScanLine(y);

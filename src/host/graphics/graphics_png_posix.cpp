@@ -104,6 +104,7 @@ void DecodePng(const Byte* Data, size_t Size, BitmapImage& Into, Int64 MaxPixels
   if (!ReadHeader(r.png, r.info, &in, &w, &h)) BadImage();
   if (w > png_uint_32(kMaxBitmapSide) || h > png_uint_32(kMaxBitmapSide)) throw EInvalidGraphic("Bitmap too large");
   CheckBitmapSize(static_cast<Integer>(w), static_cast<Integer>(h), MaxPixels);
+  if (!PngDataCanHold(Data, Size)) BadImage();
   Into.Resize(static_cast<Integer>(w), static_cast<Integer>(h));
   std::vector<png_bytep> rows;
   for (Integer y = 0; y < Into.Height(); ++y) rows.push_back(Into.ScanLine(y));

@@ -79,6 +79,7 @@ void DecodePng(const Byte* Data, size_t Size, BitmapImage& Into, Int64 MaxPixels
     BadImage();
   if (w > UINT(kMaxBitmapSide) || h > UINT(kMaxBitmapSide)) throw EInvalidGraphic("Bitmap too large");
   CheckBitmapSize(static_cast<Integer>(w), static_cast<Integer>(h), MaxPixels);
+  if (!PngDataCanHold(Data, Size)) BadImage();
   if (FAILED(factory->CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                    WICBitmapPaletteTypeCustom)))

@@ -1,5 +1,6 @@
 #include "vyrkestrum/host/stringlist.h"
 
+#include <new>
 #include <numeric>
 
 #include "host/files/safe_save.h"
@@ -77,12 +78,17 @@ void TStrings::SetText(const std::string& Value) {
 }
 
 void TStrings::LoadFromStream(TStream& Stream) {
-  std::string text;
-  const Int64 left = Stream.Size() - Stream.Position();
-  if (left > 0) text.reserve(static_cast<size_t>(left));
-  char chunk[64 * 1024];
-  for (Integer n; (n = Stream.Read(chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(n));
-  SetText(text);
+  try {
+    std::string text;
+    const Int64 left = Stream.Size() - Stream.Position();
+    if (left > 0) text.reserve(static_cast<size_t>(left));
+    char chunk[64 * 1024];
+    for (Integer n; (n = Stream.Read(chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(n));
+    SetText(text);
+  } catch (const std::bad_alloc&) {
+    Clear();
+    throw EOutOfMemory("Out of memory: too many lines to load");
+  }
 }
 
 void TStrings::SaveToStream(TStream& Stream) const {

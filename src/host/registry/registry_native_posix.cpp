@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -235,13 +236,18 @@ class StoreFile {
     }
     FileDescriptor guard(fd);
     if (st.st_size > kMaxStoreBytes) StoreError("is larger than the store's limit of 64 MiB; not read", FFile, 0);
-    std::string bytes, error;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    ReadAtMost(fd, kMaxStoreBytes, bytes, FFile);
-    auto tree = std::make_shared<RegFileKey>();
-    if (!ParseRegFile(bytes, FRoot, *tree, error)) StoreError("is damaged (" + error + "); it is left as it is", FFile, 0);
-    Cache().Put(FFile, FileStamp::Of(st), tree);
-    return tree;
+    try {
+      std::string bytes, error;
+      bytes.reserve(static_cast<std::size_t>(st.st_size));
+      ReadAtMost(fd, kMaxStoreBytes, bytes, FFile);
+      auto tree = std::make_shared<RegFileKey>();
+      if (!ParseRegFile(bytes, FRoot, *tree, error))
+        StoreError("is damaged (" + error + "); it is left as it is", FFile, 0);
+      Cache().Put(FFile, FileStamp::Of(st), tree);
+      return tree;
+    } catch (const std::bad_alloc&) {
+      throw EOutOfMemory("Out of memory: registry store " + FFile + " is too large to read");
+    }
   }
 
   // Under the lock: loads the tree, lets Edit change a copy and, when Edit reports a change,
