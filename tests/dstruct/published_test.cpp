@@ -30,7 +30,7 @@ std::string Describe(const TPersistent& Obj) {
   return out;
 }
 
-TEST(DstructPublished, PropertiesInThePartsOrderWithoutStoredDefaults) {
+TEST(DstructPublished, PropertiesInDeclarationOrderWithoutStoredDefaults) {
   struct Case {
     std::unique_ptr<TComponent> Obj;
     const char* Expected;

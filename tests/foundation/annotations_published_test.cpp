@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "vyrkestrum/VYR_vyrbase.h"
+#include "support/form_text.h"
 #include "vyrkestrum/host/streaming.h"
 #include "vyrkestrum/host/typinfo.h"
 
@@ -24,14 +25,7 @@ const TPublishedClass& TAxisHolder::PublishedInfo() {
   return Info;
 }
 
-std::string FormText(const TComponent& C) {
-  TMemoryStream bin;
-  bin.WriteComponent(&C);
-  bin.SetPosition(0);
-  TStringStream text;
-  ObjectBinaryToText(bin, text);
-  return text.DataString();
-}
+using test::FormText;
 
 TEST(AnnotationsPublished, AllStoredEvenAtTheirStartValues) {
   TAxisHolder h(nullptr);

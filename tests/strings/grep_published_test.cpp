@@ -2,20 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "vyrkestrum/VYR_stringl.h"
+#include "support/form_text.h"
 #include "vyrkestrum/host/streaming.h"
 #include "vyrkestrum/host/typinfo.h"
 
 namespace vyr {
 namespace {
 
-std::string FormText(const TComponent& C) {
-  TMemoryStream bin;
-  bin.WriteComponent(&C);
-  bin.SetPosition(0);
-  TStringStream text;
-  ObjectBinaryToText(bin, text);
-  return text.DataString();
-}
+using test::FormText;
 
 void ReadForm(const std::string& Text, TComponent& Into) {
   TStringStream in(Text);
@@ -25,7 +19,7 @@ void ReadForm(const std::string& Text, TComponent& Into) {
   bin.ReadComponent(&Into);
 }
 
-TEST(GrepPublished, DefaultsAreThoseOfThePart) {
+TEST(GrepPublished, DefaultsAreTheDocumentedOnes) {
   TGrep g(nullptr);
   const TPropList list = GetPropList(g);
   ASSERT_EQ(list.size(), 6u);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/forms/form_test_classes.h"
+#include "support/form_text.h"
 #include "vyrkestrum/host/streaming.h"
 #include "vyrkestrum/host/typinfo.h"
 
@@ -25,15 +26,6 @@ std::string BinaryOf(const TComponent& C) {
   TMemoryStream s;
   s.WriteComponent(&C);
   return Bytes(s);
-}
-
-std::string TextOf(const TComponent& C) {
-  TMemoryStream bin;
-  bin.WriteComponent(&C);
-  bin.SetPosition(0);
-  TStringStream text;
-  ObjectBinaryToText(bin, text);
-  return text.DataString();
 }
 
 std::string TextToBinary(const std::string& Text) {
@@ -112,7 +104,7 @@ TEST_F(StreamingTest, EveryKindIsWrittenInThePlatformsTextForm) {
   TTestForm form(nullptr);
   w.OnChange = NamedMethod("WidgetChanged", &form, &TTestForm::WidgetChanged);
   w.OnValue = [](TObject*, Integer) {};  // no name: not stored
-  EXPECT_EQ(TextOf(w),
+  EXPECT_EQ(FormText(w),
             "object Widget1: TTestWidget\r\n"
             "  Tag = -7\r\n"
             "  Count = 300\r\n"
@@ -144,11 +136,11 @@ TEST_F(StreamingTest, ComponentsRoundTripThroughBothForms) {
   ExpectSame(w, *b);
   EXPECT_EQ(bin.Position(), bin.Size());
 
-  auto t = ReadText<TTestWidget>(TextOf(w));
+  auto t = ReadText<TTestWidget>(FormText(w));
   ASSERT_NE(t, nullptr);
   ExpectSame(w, *t);
   // The text form converted back gives the same bytes.
-  EXPECT_EQ(TextToBinary(TextOf(w)), BinaryOf(w));
+  EXPECT_EQ(TextToBinary(FormText(w)), BinaryOf(w));
 }
 
 TEST_F(StreamingTest, ReadingIntoAnInstanceRunsTheSetters) {
@@ -174,7 +166,7 @@ TEST_F(StreamingTest, OwnedComponentsNestAndAreCreatedByClassName) {
   b->SetName("B");
   b->OnValue = NamedMethod("ValueSeen", &form, &TTestForm::ValueSeen);
 
-  const std::string text = TextOf(form);
+  const std::string text = FormText(form);
   EXPECT_EQ(text,
             "object Form1: TTestForm\r\n"
             "  object A: TTestWidget\r\n"
@@ -211,17 +203,17 @@ TEST_F(StreamingTest, OwnedComponentsNestAndAreCreatedByClassName) {
   rb->OnValue(rb, 9);
   EXPECT_EQ(back->LastValue, 9);
   // Written again, the same text.
-  EXPECT_EQ(TextOf(*back), text);
+  EXPECT_EQ(FormText(*back), text);
 }
 
 TEST_F(StreamingTest, StoredRuleKeepsAPropertyOut) {
   TTestGadget g(nullptr);
   g.SetNote("secret");
-  EXPECT_EQ(TextOf(g).find("Note"), std::string::npos);
+  EXPECT_EQ(FormText(g).find("Note"), std::string::npos);
   g.SetNote("open");
-  EXPECT_NE(TextOf(g).find("Note = 'open'"), std::string::npos);
+  EXPECT_NE(FormText(g).find("Note = 'open'"), std::string::npos);
   // Count has the new default 5 in the descendant: skipped.
-  EXPECT_EQ(TextOf(g).find("Count"), std::string::npos);
+  EXPECT_EQ(FormText(g).find("Count"), std::string::npos);
 }
 
 TEST_F(StreamingTest, ValueWritersUseThePlatformsEncodings) {
