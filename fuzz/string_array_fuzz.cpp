@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "vyrkestrum/VYR_dstruct.h"
 
 using namespace vyr;
@@ -21,7 +22,7 @@ void Check(bool Condition) {
   if (!Condition) std::abort();
 }
 
-std::string TempName() { return "/tmp/vyr_string_array_fuzz_" + std::to_string(getpid()) + ".xml"; }
+std::string TempName() { return vyr::fuzz::ScratchFilePath("vyr_string_array_fuzz_", ".xml"); }
 
 bool ReadFile(TStringArray& A, const std::string& Name) {
   TextFile f;

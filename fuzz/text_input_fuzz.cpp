@@ -23,9 +23,9 @@ namespace {
 // One scratch file for the whole run, in a directory made for it.
 const std::string& ScratchFile() {
   static const std::string path = [] {
-    char dir[] = "/tmp/vyr_fuzz_XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    static std::string name = std::string(dir) + "/input.txt", directory = dir;
+    std::string pattern = vyr::fuzz::ScratchFilePath("vyr_fuzz_", "_XXXXXX");
+    if (!mkdtemp(pattern.data())) std::abort();
+    static std::string name = pattern + "/input.txt", directory = pattern;
     std::atexit([] {
       unlink(name.c_str());
       rmdir(directory.c_str());

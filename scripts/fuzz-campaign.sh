@@ -20,6 +20,9 @@ if [ ${#names[@]} -eq 0 ]; then
   for program in build/fuzz/bin/vyr_fuzz_*; do names+=("$(basename "$program" | sed 's/^vyr_fuzz_//')"); done
 fi
 summary=build/fuzz/campaign.log
+# Programs that read only files write their inputs to scratch files: in memory where there is a
+# tmpfs, so a campaign measures the library and not the disk (three times the executions).
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 for name in "${names[@]}"; do
   program="build/fuzz/bin/vyr_fuzz_$name"
