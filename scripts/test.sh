@@ -29,6 +29,9 @@ run_preset native
 bash scripts/check-exports.sh native build/native
 bash scripts/check-window-screenshots.sh native
 
+echo "=================== printing through CUPS ==================="
+bash scripts/check-cups-printing.sh build/native
+
 echo "=================== system-call faults (libfiu) ==================="
 if command -v fiu-run >/dev/null 2>&1; then
   fiu-run -x build/native/bin/vyr_test_faults --gtest_brief=1 --gtest_filter='SystemCallFaults.*'

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <chrono>
+#include <cstdio>
 
 #include "support/test_support.h"
 
@@ -201,6 +204,47 @@ TEST_F(PrinterVector, ThePdfRendersAsTheRasterPage) {
     EXPECT_TRUE(std::abs(a.L - b.L) <= 2 && std::abs(a.T - b.T) <= 2 && std::abs(a.R - b.R) <= 2 && std::abs(a.B - b.B) <= 2)
         << "text at (" << c.L << ", " << c.T << "): inked " << b.L << ".." << b.R << " x " << b.T << ".." << b.B << " against " << a.L << ".." << a.R << " x " << a.T << ".." << a.B;
   }
+}
+
+// Runs where scripts/check-cups-printing.sh has started a private CUPS scheduler (CUPS_SERVER)
+// whose default queue keeps each job's bytes in the file VYR_CUPS_OUTPUT names: a document sent
+// to the printer arrives as the PDF the printer writes to a file, byte for byte but for the date
+// Cairo stamps into each PDF.
+TEST(PrinterCups, TheDefaultPrinterReceivesThePdfOfTheDocument) {
+  const char* received = std::getenv("VYR_CUPS_OUTPUT");
+  if (!received || !std::getenv("CUPS_SERVER")) GTEST_SKIP() << "no private CUPS scheduler: scripts/check-cups-printing.sh runs this";
+  test::TempDir dir;
+  TPrinter& p = Printer();
+  p.SetResolution(300);
+  p.SetPaperSize(60, 50);
+  p.SetTitle("Through CUPS");
+  auto print = [&](const std::string& File) {
+    p.SetOutputFile(File);
+    p.BeginDoc();
+    p.Canvas().Font().SetColor(clBlack);  // the page leaves the font blue
+    DrawPageOfMarks(p.Canvas());
+    p.EndDoc();
+  };
+  print(dir.Join("direct.pdf"));
+  std::remove(received);
+  print("");
+  p.SetPaperSize(210, 297);
+  p.SetTitle("vyrkestrum");
+  // The scheduler hands the job to its queue's backend a moment later.
+  std::string sent;
+  for (int i = 0; i < 300 && sent.empty(); ++i) {
+    sent = test::ReadFileBytes(received);
+    if (sent.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(sent.empty()) << "the job did not arrive in " << received;
+  auto withoutDate = [](std::string Pdf) {
+    const size_t at = Pdf.find("/CreationDate (D:");
+    if (at != std::string::npos) Pdf.erase(at, Pdf.find(')', at) - at);
+    return Pdf;
+  };
+  const std::string direct = test::ReadFileBytes(dir.Join("direct.pdf"));
+  EXPECT_EQ(sent.size(), direct.size());
+  EXPECT_TRUE(withoutDate(sent) == withoutDate(direct)) << "the job differs from the PDF written to a file";
 }
 
 TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
