@@ -15,6 +15,14 @@
 #include "vyrkestrum/host/types.h"
 
 // Stops the run (the fuzzer records the input) when Cond is false, printing Detail.
+// For the plain models a program checks the library against: the fuzzer learns nothing from the
+// model's branches, and tracing its comparisons made a slow model slower still.
+#if defined(__clang__)
+#define FUZZ_MODEL __attribute__((no_sanitize("coverage")))
+#else
+#define FUZZ_MODEL
+#endif
+
 #define FUZZ_CHECK(Cond, Detail)                                                                                       \
   do {                                                                                                                 \
     if (!(Cond)) {                                                                                                     \

@@ -25,7 +25,7 @@ class PlainMatcher {
   }
 
   // 1 found, 0 not found, -1 gave up.
-  int Search(Integer Start, Integer& Pos, Integer& End) {
+  FUZZ_MODEL int Search(Integer Start, Integer& Pos, Integer& End) {
     if (N == 1 && T[0].act == taMult0) {
       if (L != 0 && L < Start) return 0;
       Pos = 1;
@@ -51,14 +51,17 @@ class PlainMatcher {
   }
 
  private:
-  bool Operand(const TGrepToken& t, Integer P) const {
+  FUZZ_MODEL bool Operand(const TGrepToken& t, Integer P) const {
     if (t.kind == 0) return P <= L;
     if (t.kind < 0) return P <= L && t.text[static_cast<unsigned char>(S[P - 1])] == '*';
-    return P + t.kind - 1 <= L && S.compare(P - 1, t.kind, t.text + 1, t.kind) == 0;
+    if (P + t.kind - 1 > L) return false;
+    for (Integer i = 0; i < t.kind; ++i)  // not compare(): the fuzzer traces memcmp
+      if (S[P - 1 + i] != t.text[1 + i]) return false;
+    return true;
   }
-  Integer Length(const TGrepToken& t) const { return t.kind > 0 ? t.kind : 1; }
+  FUZZ_MODEL Integer Length(const TGrepToken& t) const { return t.kind > 0 ? t.kind : 1; }
 
-  bool Match(Integer P, Integer K) {
+  FUZZ_MODEL bool Match(Integer P, Integer K) {
     if (--Steps <= 0) return false;
     const TGrepToken& t = T[K];
     const bool last = K == N - 1;
