@@ -18,7 +18,7 @@
 // For the plain models a program checks the library against: the fuzzer learns nothing from the
 // model's branches, and tracing its comparisons made a slow model slower still.
 #if defined(__clang__)
-#define FUZZ_MODEL __attribute__((no_sanitize("coverage")))
+#define FUZZ_MODEL __attribute__((no_sanitize("coverage", "address", "undefined")))
 #else
 #define FUZZ_MODEL
 #endif

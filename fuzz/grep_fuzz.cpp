@@ -53,10 +53,10 @@ class PlainMatcher {
  private:
   FUZZ_MODEL bool Operand(const TGrepToken& t, Integer P) const {
     if (t.kind == 0) return P <= L;
-    if (t.kind < 0) return P <= L && t.text[static_cast<unsigned char>(S[P - 1])] == '*';
+    if (t.kind < 0) return P <= L && t.text[static_cast<unsigned char>(D[P - 1])] == '*';
     if (P + t.kind - 1 > L) return false;
     for (Integer i = 0; i < t.kind; ++i)  // not compare(): the fuzzer traces memcmp
-      if (S[P - 1 + i] != t.text[1 + i]) return false;
+      if (D[P - 1 + i] != t.text[1 + i]) return false;
     return true;
   }
   FUZZ_MODEL Integer Length(const TGrepToken& t) const { return t.kind > 0 ? t.kind : 1; }
@@ -117,6 +117,7 @@ class PlainMatcher {
   }
 
   const std::string& S;
+  const char* D = S.data();  // indexed directly: operator[] would be traced
   Integer L;
   Integer N = 0;
   TGrepToken T[TGrep::MaxTokens];
