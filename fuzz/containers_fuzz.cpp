@@ -69,15 +69,38 @@ void FuzzFifo(FuzzedDataProvider& In) {
   }
 }
 
-std::vector<bool> BitsOf(const TBitFld& f) {
-  std::vector<bool> bits(static_cast<size_t>(f.Size()) + 1);
+// The bit field's model: one byte per bit, searched by plain loops that the fuzzer does not trace
+// (scanning thousands of bits after every step was most of the program's time).
+using Bits = std::vector<unsigned char>;
+
+FUZZ_MODEL Int64 FirstOf(const Bits& B, bool Value) {
+  const unsigned char* p = B.data();
+  for (size_t i = 0, n = B.size(); i < n; ++i)
+    if (p[i] == Value) return static_cast<Int64>(i);
+  return -1;
+}
+
+FUZZ_MODEL Int64 CountOf(const Bits& B, bool Value) {
+  const unsigned char* p = B.data();
+  Int64 count = 0;
+  for (size_t i = 0, n = B.size(); i < n; ++i) count += p[i] == Value;
+  return count;
+}
+
+FUZZ_MODEL void Flip(Bits& B) {
+  unsigned char* p = B.data();
+  for (size_t i = 0, n = B.size(); i < n; ++i) p[i] = !p[i];
+}
+
+Bits BitsOf(const TBitFld& f) {
+  Bits bits(static_cast<size_t>(f.Size()) + 1);
   for (size_t k = 0; k < bits.size(); ++k) bits[k] = f.GetBit(static_cast<Integer>(k));
   return bits;
 }
 
 void FuzzBitField(FuzzedDataProvider& In) {
   TBitFld f, other;
-  std::vector<bool> model(1001);
+  Bits model(1001);
   RandSeed = In.ConsumeIntegral<Integer>();
   while (In.remaining_bytes() > 0) {
     const Integer k = fuzz::SmallOrAnyInteger(In, 5000);
@@ -91,7 +114,7 @@ void FuzzBitField(FuzzedDataProvider& In) {
       }
       case 1:
         f.ToggleBit(k);
-        if (inside()) model[static_cast<size_t>(k)] = !model[static_cast<size_t>(k)];
+        if (inside()) model[static_cast<size_t>(k)] ^= 1;
         break;
       case 2: {
         const Integer n = In.ConsumeIntegralInRange<Integer>(-3, 5000);
@@ -101,7 +124,7 @@ void FuzzBitField(FuzzedDataProvider& In) {
       }
       case 3:
         f.Invert();
-        model.flip();
+        Flip(model);
         break;
       case 4: {
         const Integer n = fuzz::SmallOrAnyInteger(In, 6000);
@@ -115,13 +138,13 @@ void FuzzBitField(FuzzedDataProvider& In) {
         other.Clear();
         for (size_t i = 0; i < model.size(); i += 3) other.SetBit(static_cast<Integer>(i), true);
         f.CombineWith(other, loXOR);
-        for (size_t i = 0; i < model.size(); i += 3) model[i] = !model[i];
+        for (size_t i = 0; i < model.size(); i += 3) model[i] ^= 1;
         break;
       }
       case 6: {
         const bool value = In.ConsumeBool();
         const Integer pick = f.SelectRandomBit(value);
-        const bool any = std::find(model.begin(), model.end(), value) != model.end();
+        const bool any = FirstOf(model, value) >= 0;
         FUZZ_CHECK(any ? pick >= 0 && static_cast<size_t>(pick) < model.size() && model[static_cast<size_t>(pick)] == value : pick == -1,
                    "SelectRandomBit");
         break;
@@ -142,12 +165,11 @@ void FuzzBitField(FuzzedDataProvider& In) {
         break;
       case 9:
         f.Clear();
-        model.assign(model.size(), false);
+        model.assign(model.size(), 0);
         break;
     }
-    const auto first = std::find(model.begin(), model.end(), true);
-    FUZZ_CHECK(f.FirstTrueBit() == (first == model.end() ? -1 : static_cast<Integer>(first - model.begin())), "FirstTrueBit");
-    FUZZ_CHECK(f.CountTrueBits() == static_cast<Integer>(std::count(model.begin(), model.end(), true)), "CountTrueBits");
+    FUZZ_CHECK(f.FirstTrueBit() == FirstOf(model, true), "FirstTrueBit");
+    FUZZ_CHECK(f.CountTrueBits() == CountOf(model, true), "CountTrueBits");
     FUZZ_CHECK(f.GetBit(k) == (inside() && model[static_cast<size_t>(k)]), "GetBit");
   }
 }
