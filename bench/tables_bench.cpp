@@ -124,7 +124,8 @@ BENCHMARK(BM_UnorderedMap_AddResolve)->Unit(benchmark::kMillisecond);
 // (about 175 MB), written and read back. Figures are MB/s of file over the wall time (page cache
 // warm; Save includes the safe save's sync to disk). Load runs in a fresh child process so that
 // its peak memory is its own: "peak_MB" is the growth of the maximum resident set during Load,
-// "table_MB" what the loaded matrix keeps, "peak_per_table" their ratio. Beside them: the limit,
+// "table_MB" what the loaded matrix keeps, "peak_per_table" their ratio, "cpu_ms" the processor
+// time it took (on a busy machine the wall time can be far longer). Beside them: the limit,
 // a plain std::from_chars loop over the same file's bytes; and pandas read_csv / to_csv on the
 // same numbers as CSV, run as a program (skipped where Debian's python3-pandas is missing).
 constexpr Integer Features = 1000;
@@ -188,8 +189,16 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// User and system processor time of this process so far.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 struct ChildLoad {
-  double Seconds = 0;
+  double Seconds = 0, Processor = 0;
   long PeakKiB = 0, TableKiB = 0;
   int Result = -99;
 };
@@ -206,9 +215,11 @@ ChildLoad LoadInChild(const std::string& file) {
     {
       TFeatureMatrix m(nullptr);
       const long before = ResidentKiB();  // the child's peak starts at what it inherited
+      const double processor = ProcessorSeconds();
       const auto start = std::chrono::steady_clock::now();
       c.Result = m.Load(file);
       c.Seconds = Seconds(start);
+      c.Processor = ProcessorSeconds() - processor;
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
       c.PeakKiB = usage.ru_maxrss - before;
@@ -238,6 +249,7 @@ void BM_FeatureMatrix_Load(benchmark::State& state) {
     state.SetIterationTime(last.Seconds);
   }
   SetMegabytesPerSecond(state, bytes);
+  state.counters["cpu_ms"] = last.Processor * 1000;
   state.counters["peak_MB"] = static_cast<double>(last.PeakKiB) / 1024;
   state.counters["table_MB"] = static_cast<double>(last.TableKiB) / 1024;
   state.counters["peak_per_table"] = static_cast<double>(last.PeakKiB) / static_cast<double>(last.TableKiB);

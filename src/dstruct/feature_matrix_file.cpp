@@ -28,12 +28,15 @@ constexpr Int64 CellsPerValue = 64;
 // A feature or object number of a value line: as a decimal integer (leading blanks, an optional
 // sign, digits), without wrapping: a number beyond the Integer range gives a value no matrix holds.
 Int64 ReadIndex(const std::string& S, std::size_t& Pos) {
-  while (Pos < S.size() && S[Pos] == ' ') ++Pos;
+  const char* p = S.data() + Pos;
+  const char* const end = S.data() + S.size();
+  while (p < end && *p == ' ') ++p;
   bool negative = false;
-  if (Pos < S.size() && (S[Pos] == '-' || S[Pos] == '+')) negative = S[Pos++] == '-';
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   Int64 v = 0;
-  for (; Pos < S.size() && S[Pos] >= '0' && S[Pos] <= '9'; ++Pos)
-    if (v <= TFeatureMatrix::MaxCount) v = v * 10 + (S[Pos] - '0');
+  for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+    if (v <= TFeatureMatrix::MaxCount) v = v * 10 + (*p - '0');
+  Pos = static_cast<std::size_t>(p - S.data());
   return negative ? -v : v;
 }
 
@@ -106,7 +109,7 @@ void TFeatureMatrix::SaveToOpenFile(TextFile& F) {
     AppendIndex(object, o);
     object += ' ';
     for (Integer f = 1; f <= FNFeatures; ++f) {
-      const std::string& value = Cell(f, o);
+      const std::string& value = FValues[static_cast<size_t>(f - 1)][static_cast<size_t>(o - 1)];
       if (value.empty()) continue;
       line.clear();
       AppendIndex(line, f);
@@ -218,7 +221,7 @@ struct TFeatureMatrix::FileReader {
         const auto [first, last] = TrimmedRange(line, pos);
         ++count;
         if (sized) {
-          M.Cell(static_cast<Integer>(f), static_cast<Integer>(o)).assign(line, first, last - first);
+          M.FValues[static_cast<size_t>(f - 1)][static_cast<size_t>(o - 1)].assign(line, first, last - first);
         } else {
           waiting.push_back({static_cast<Integer>(f), static_cast<Integer>(o), line.substr(first, last - first)});
           sizeWhenJustified();
