@@ -166,7 +166,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void SetMegabytesPerSecond(benchmark::State& state, std::int64_t bytes) {
+void CountFileBytes(benchmark::State& state, std::int64_t bytes) {
   state.SetBytesProcessed(state.iterations() * bytes);
 }
 
@@ -176,7 +176,7 @@ void BM_FeatureMatrix_Save(benchmark::State& state) {
   FillMatrix(m);
   const std::string file = TempFile("vyr_bench_matrix_saved.ftm");
   for (auto _ : state) m.Save(file);
-  SetMegabytesPerSecond(state, bytes);
+  CountFileBytes(state, bytes);
   std::filesystem::remove(file);
 }
 
@@ -248,7 +248,7 @@ void BM_FeatureMatrix_Load(benchmark::State& state) {
     }
     state.SetIterationTime(last.Seconds);
   }
-  SetMegabytesPerSecond(state, bytes);
+  CountFileBytes(state, bytes);
   state.counters["cpu_ms"] = last.Processor * 1000;
   state.counters["peak_MB"] = static_cast<double>(last.PeakKiB) / 1024;
   state.counters["table_MB"] = static_cast<double>(last.TableKiB) / 1024;
@@ -282,7 +282,7 @@ void BM_FromCharsLoop_Load(benchmark::State& state) {
     if (cells != static_cast<long>(Features) * Objects) state.SkipWithError("unexpected file");
     benchmark::DoNotOptimize(sum);
   }
-  SetMegabytesPerSecond(state, bytes);
+  CountFileBytes(state, bytes);
 }
 
 #if defined(__linux__)
@@ -322,7 +322,7 @@ void Pandas(benchmark::State& state, const char* mode) {
     }
     state.SetIterationTime(seconds);
   }
-  SetMegabytesPerSecond(state, static_cast<std::int64_t>(std::filesystem::file_size(CsvFile())));
+  CountFileBytes(state, static_cast<std::int64_t>(std::filesystem::file_size(CsvFile())));
   std::filesystem::remove(out);
 }
 
