@@ -45,11 +45,12 @@ struct RejectedFile {};
 
 // A text as one line of the file: a line end inside would split the line and shift every line
 // after it, so CR and LF are written as blanks. Texts without them (nearly all) are not copied.
+bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
+
 const std::string& OneLine(const std::string& S, std::string& Scratch) {
-  if (std::none_of(S.begin(), S.end(), [](char c) { return c == '\r' || c == '\n'; })) return S;
+  if (std::none_of(S.begin(), S.end(), IsLineEnd)) return S;
   Scratch = S;
-  std::replace_if(
-      Scratch.begin(), Scratch.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(Scratch.begin(), Scratch.end(), IsLineEnd, ' ');
   return Scratch;
 }
 
