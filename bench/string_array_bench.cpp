@@ -1,12 +1,21 @@
 // TStringArray against the table a user would otherwise write, std::vector<std::vector<std::string>>
 // with std::sort: filling and reading 1,000 x 1,000 cells, sorting 100,000 rows by one column
 // (ASCII case ignored on both sides). The "heap_bytes" counter is the heap the table holds.
+// The XML form of the same 1,000 x 1,000 table saved and loaded (MB/s of file) beside a plain
+// hand loop writing the same bytes and libxml2 parsing them into a tree and walking its cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#if defined(VYR_BENCH_LIBXML2)
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#endif
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -153,7 +162,106 @@ void Sort_VectorTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * SortRows);
 }
 
+// ---- The XML form ----
+
+std::string XmlFile() {
+  return (std::filesystem::temp_directory_path() / "vyr_bench_string_array.xml").generic_string();
+}
+
+std::int64_t SaveXmlOnce() {
+  static const std::int64_t size = [] {
+    vyr::TStringArray a(nullptr);
+    FillStringArray(a);
+    a.SaveAsXMLFile(XmlFile(), "bench");
+    return static_cast<std::int64_t>(std::filesystem::file_size(XmlFile()));
+  }();
+  return size;
+}
+
+void XmlSave_StringArray(benchmark::State& state) {
+  const std::int64_t bytes = SaveXmlOnce();
+  vyr::TStringArray a(nullptr);
+  FillStringArray(a);
+  const std::string file = XmlFile() + ".saved";
+  for (auto _ : state) a.SaveAsXMLFile(file, "bench");
+  state.SetBytesProcessed(state.iterations() * bytes);
+  std::filesystem::remove(file);
+}
+
+// The same bytes from a hand loop over the vector table (cell texts need no escaping here),
+// written with one fwrite and no sync: what formatting alone costs.
+void XmlSave_HandLoop(benchmark::State& state) {
+  const std::int64_t bytes = SaveXmlOnce();
+  Table t;
+  FillTable(t);
+  const std::string file = XmlFile() + ".hand";
+  for (auto _ : state) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<stringarray id=\"bench\" columns=\"" +
+                      std::to_string(Cols) + "\" rows=\"" + std::to_string(Rows) + "\">\r\n";
+    for (const auto& row : t) {
+      out += "  <row>";
+      for (const auto& cell : row) {
+        if (cell.empty()) {
+          out += "<c/>";
+        } else {
+          out.append("<c>").append(cell).append("</c>");
+        }
+      }
+      out += "</row>\r\n";
+    }
+    out += "</stringarray>\r\n";
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0) {
+      state.SkipWithError("write failed");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+  std::filesystem::remove(file);
+}
+
+void XmlLoad_StringArray(benchmark::State& state) {
+  const std::int64_t bytes = SaveXmlOnce();
+  for (auto _ : state) {
+    vyr::TStringArray a(nullptr);
+    if (!a.LoadFromXMLFile(XmlFile(), "bench")) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(a.NrOfPages());
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+#if defined(VYR_BENCH_LIBXML2)
+// libxml2's tree of the same file, every cell's text taken out once.
+void XmlLoad_LibXml2(benchmark::State& state) {
+  const std::int64_t bytes = SaveXmlOnce();
+  for (auto _ : state) {
+    xmlDocPtr doc = xmlReadFile(XmlFile().c_str(), nullptr, XML_PARSE_NONET);
+    if (!doc) {
+      state.SkipWithError("libxml2 parse failed");
+      return;
+    }
+    size_t cells = 0, chars = 0;
+    for (xmlNodePtr row = xmlDocGetRootElement(doc)->children; row; row = row->next)
+      for (xmlNodePtr cell = row->children; cell; cell = cell->next) {
+        xmlChar* text = xmlNodeGetContent(cell);
+        chars += text ? xmlStrlen(text) : 0;
+        xmlFree(text);
+        ++cells;
+      }
+    xmlFreeDoc(doc);
+    if (cells != static_cast<size_t>((Cols + 1) * Rows)) state.SkipWithError("unexpected tree");
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(XmlLoad_LibXml2)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
 }  // namespace
+
+BENCHMARK(XmlSave_StringArray)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(XmlSave_HandLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(XmlLoad_StringArray)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(Fill_StringArray)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fill_VectorTable)->Unit(benchmark::kMillisecond);

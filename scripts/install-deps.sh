@@ -14,6 +14,7 @@ packages=(
   poppler-utils qpdf imagemagick xdg-utils trash-cli zenity xvfb xauth xdotool
   libfiu-dev fiu-utils
   fp-compiler fp-units-rtl
+  python3-pandas libxml2-dev
 )
 missing=()
 for p in "${packages[@]}"; do

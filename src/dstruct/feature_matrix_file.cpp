@@ -2,7 +2,9 @@
 // with one line per non-empty value, "#featend".
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "strings/number_readers.h"
 #include "vyrkestrum/dstruct/feature_matrix.h"
@@ -26,12 +28,15 @@ constexpr Int64 CellsPerValue = 64;
 // A feature or object number of a value line: as a decimal integer (leading blanks, an optional
 // sign, digits), without wrapping: a number beyond the Integer range gives a value no matrix holds.
 Int64 ReadIndex(const std::string& S, std::size_t& Pos) {
-  while (Pos < S.size() && S[Pos] == ' ') ++Pos;
+  const char* p = S.data() + Pos;
+  const char* const end = S.data() + S.size();
+  while (p < end && *p == ' ') ++p;
   bool negative = false;
-  if (Pos < S.size() && (S[Pos] == '-' || S[Pos] == '+')) negative = S[Pos++] == '-';
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   Int64 v = 0;
-  for (; Pos < S.size() && S[Pos] >= '0' && S[Pos] <= '9'; ++Pos)
-    if (v <= TFeatureMatrix::MaxCount) v = v * 10 + (S[Pos] - '0');
+  for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+    if (v <= TFeatureMatrix::MaxCount) v = v * 10 + (*p - '0');
+  Pos = static_cast<std::size_t>(p - S.data());
   return negative ? -v : v;
 }
 
@@ -39,11 +44,34 @@ Int64 ReadIndex(const std::string& S, std::size_t& Pos) {
 struct RejectedFile {};
 
 // A text as one line of the file: a line end inside would split the line and shift every line
-// after it, so CR and LF are written as blanks.
-std::string OneLine(std::string S) {
-  std::replace_if(
-      S.begin(), S.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  return S;
+// after it, so CR and LF are written as blanks. Texts without them (nearly all) are not copied.
+bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
+
+const std::string& OneLine(const std::string& S, std::string& Scratch) {
+  if (std::none_of(S.begin(), S.end(), IsLineEnd)) return S;
+  Scratch = S;
+  std::replace_if(Scratch.begin(), Scratch.end(), IsLineEnd, ' ');
+  return Scratch;
+}
+
+std::string OneLine(const std::string& S) {
+  std::string scratch;
+  return OneLine(S, scratch);
+}
+
+// Appends the decimal text of a feature or object number (1 .. MaxCount): the digits IntToStr
+// gives, without making a string for each of millions of value lines.
+void AppendIndex(std::string& Line, Integer N) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, N).ptr;
+  Line.append(digits, end);
+}
+
+// The bounds of Text[From ..] without blanks at both ends, as StripLTBlanks gives them.
+std::pair<std::size_t, std::size_t> TrimmedRange(const std::string& Text, std::size_t From) {
+  const std::size_t first = Text.find_first_not_of(' ', From);
+  if (first == std::string::npos) return {From, From};
+  return {first, Text.find_last_not_of(' ') + 1};
 }
 
 // Keyword and value of "keyword value" after trimming; no blank: both empty.
@@ -76,13 +104,17 @@ void TFeatureMatrix::SaveToOpenFile(TextFile& F) {
     WriteLn(F, n + "fplSorted " + BoolToStr(p.Sorted, 0));
   }
   WriteLn(F, "#featvals " + IntToStr(FNFeatures) + ' ' + IntToStr(FNObjects));
-  std::string line;
+  std::string line, object, scratch;
   for (Integer o = 1; o <= FNObjects; ++o) {
-    const std::string object = ' ' + IntToStr(o) + ' ';
+    object.assign(1, ' ');
+    AppendIndex(object, o);
+    object += ' ';
     for (Integer f = 1; f <= FNFeatures; ++f) {
-      const std::string& value = Cell(f, o);
+      const std::string& value = FValues[static_cast<size_t>(f - 1)][static_cast<size_t>(o - 1)];
       if (value.empty()) continue;
-      line.assign(IntToStr(f)).append(object).append(OneLine(value));
+      line.clear();
+      AppendIndex(line, f);
+      line.append(object).append(OneLine(value, scratch));
       WriteLn(F, line);
     }
   }
@@ -150,37 +182,58 @@ struct TFeatureMatrix::FileReader {
   }
 
   // featvals: "F O", then "f o value" lines up to the end, an empty line or a "#" line. The
-  // values are gathered before the table is made, so that its size is bounded by what the file
-  // holds.
+  // table of F x O cells is made only once the value lines read so far justify its size (a
+  // damaged count must not make the reader allocate more than the file holds); values read
+  // before that wait in a short list, all later ones go straight into their cells.
   void FeatVals(const std::string& Argument) {
     const size_t blank = Argument.find(' ');
     const Integer nFeat = StrToInt(Argument.substr(0, blank));
     const Integer nObj = StrToInt(blank == std::string::npos ? std::string() : Argument.substr(blank + 1));
     if (!FeatDefRead || nFeat != M.FNFeatures || nObj < 0 || nObj > MaxCount) throw RejectedFile();
+    const Int64 cells = Int64(nFeat) * nObj;
     struct Value {
       Integer F, O;
       std::string Text;
     };
-    std::vector<Value> values;
+    std::vector<Value> waiting;
+    Int64 count = 0;  // value lines read
+    bool sized = false;
+    const auto sizeWhenJustified = [&] {
+      if (cells > std::max(MaxEmptyCells, CellsPerValue * count)) return;
+      M.SizeObjects(nObj);
+      sized = true;
+      for (Value& v : waiting) M.Cell(v.F, v.O) = std::move(v.Text);
+      std::vector<Value>().swap(waiting);
+    };
     bool refused = false;  // a value line outside the counts: what came before it is kept
-    std::string line;
-    while (!Eof(F)) {
-      ReadLn(F, line);
-      if (line.empty() || line[0] == '#') break;
-      std::size_t pos = 0;
-      const Int64 f = ReadIndex(line, pos);
-      const Int64 o = ReadIndex(line, pos);
-      if (f < 1 || f > nFeat || o < 1 || o > nObj) {
-        refused = true;
-        break;
+    try {
+      sizeWhenJustified();
+      std::string line;
+      while (!Eof(F)) {
+        ReadLn(F, line);
+        if (line.empty() || line[0] == '#') break;
+        std::size_t pos = 0;
+        const Int64 f = ReadIndex(line, pos);
+        const Int64 o = ReadIndex(line, pos);
+        if (f < 1 || f > nFeat || o < 1 || o > nObj) {
+          refused = true;
+          break;
+        }
+        const auto [first, last] = TrimmedRange(line, pos);
+        ++count;
+        if (sized) {
+          M.FValues[static_cast<size_t>(f - 1)][static_cast<size_t>(o - 1)].assign(line, first, last - first);
+        } else {
+          waiting.push_back({static_cast<Integer>(f), static_cast<Integer>(o), line.substr(first, last - first)});
+          sizeWhenJustified();
+        }
       }
-      values.push_back({static_cast<Integer>(f), static_cast<Integer>(o), StripLTBlanks(line.substr(pos))});
+    } catch (...) {
+      // A failure while reading keeps no values, as when the table is made at the end.
+      if (sized) M.SizeObjects(0);
+      throw;
     }
-    const Int64 budget = std::max(MaxEmptyCells, CellsPerValue * static_cast<Int64>(values.size()));
-    if (Int64(nFeat) * nObj > budget) throw RejectedFile();
-    M.SizeObjects(nObj);
-    for (Value& v : values) M.Cell(v.F, v.O) = std::move(v.Text);
-    if (refused) throw RejectedFile();
+    if (!sized || refused) throw RejectedFile();
   }
 
   // Reads the sections; the result as LoadFromOpenFile gives it when nothing fails.

@@ -72,7 +72,8 @@ bool ParseRow(const std::string& Attributes, const std::string& Contents, Parsed
   while (row.Position() < row.Size()) {
     if (ReadNextTagInStream(row, {"c", ""}, cellAttributes, cellContents) != 0) continue;
     if (++cells > T.Cols + 1) return false;
-    const std::string text = XmlUnescaped(cellContents).substr(0, 255);
+    std::string text = XmlUnescaped(cellContents);
+    if (text.size() > 255) text.resize(255);
     T.Texts += static_cast<char>(text.size());
     T.Texts += text;
   }
@@ -144,7 +145,11 @@ void TStringArray::WriteToOpenXMLFile(TextFile& File, Boolean withHeader, const 
     line += '>';
     for (Integer c = 0; c <= s.NrCols; ++c) {
       const std::string_view text = s.Text(c, slot);
-      line += text.empty() ? "<c/>" : "<c>" + XmlEscaped(text) + "</c>";
+      if (text.empty()) {
+        line += "<c/>";
+      } else {
+        line.append("<c>").append(XmlEscaped(text)).append("</c>");
+      }
     }
     WriteLn(File, line + "</row>");
   }

@@ -217,6 +217,64 @@ TEST_F(FeatureFile, HostileHeadersAreRefused) {
   EXPECT_EQ(m.GetFeatValStr(1, 999999), "x");
 }
 
+// The table is made only once the value lines read justify it (64 cells a line beyond 2^21 empty
+// cells); around that point a file loads exactly as if all lines had been read first: one line
+// short is refused with no objects, a refused line after enough lines keeps what came before it,
+// and a cell written before and after the table is made keeps the later value.
+TEST_F(FeatureFile, TheTableIsMadeWhenTheLinesJustifyIt) {
+  const std::string header =
+      "#featdef 1 1\r\n1 fplFeatNum 1\r\n1 fplFeatName a\r\n1 fplFeatKind fkString\r\n"
+      "1 fplComment \r\n1 fplPresets \r\n1 fplSorted FALSE\r\n#featvals 1 2097216\r\n";
+  const auto lines = [](Integer count) {
+    std::string text = "1 7 early\r\n";
+    for (Integer o = 2; o < count; ++o) text += "1 " + std::to_string(o * 61) + " v" + std::to_string(o) + "\r\n";
+    return text + "1 7  late \r\n";
+  };
+  struct Case {
+    Integer Lines;
+    const char* Tail;
+    Integer Result, Objects;
+  };
+  const Case cases[] = {
+      {32768, "#featend\r\n", -3, 0},
+      {32769, "#featend\r\n", 0, 2097216},
+      {32768, "1 0 refused\r\n", -3, 0},
+      {32769, "1 0 refused\r\n1 5 unread\r\n", -3, 2097216},
+  };
+  for (const Case& c : cases) {
+    TFeatureMatrix m(nullptr);
+    EXPECT_EQ(LoadText(m, header + lines(c.Lines) + c.Tail), c.Result) << c.Lines << c.Tail;
+    ASSERT_EQ(m.NObjects(), c.Objects) << c.Lines << c.Tail;
+    if (c.Objects == 0) continue;
+    EXPECT_EQ(m.GetFeatValStr(1, 7), "late");
+    EXPECT_EQ(m.GetFeatValStr(1, 2 * 61), "v2");
+    EXPECT_EQ(m.GetFeatValStr(1, (c.Lines - 1) * 61), "v" + std::to_string(c.Lines - 1));
+    EXPECT_EQ(m.GetFeatValStr(1, 5), "");
+  }
+}
+
+// Feature and object numbers of every width are written as their decimal text; values are
+// written as they are, with line ends turned to blanks, and read back trimmed.
+TEST_F(FeatureFile, ValueLinesCarryTheNumbersAndTexts) {
+  TFeatureMatrix m(nullptr);
+  m.Resize(12, 1003);
+  m.SetFeatType(0, 0, fkString);
+  std::string expected;
+  for (Integer o = 1; o <= 1003; ++o) {
+    const Integer f = o % 12 + 1;
+    const std::string value = o % 5 == 0 ? " a\rb\nc " : "x" + std::to_string(o);
+    m.SetFeatValStr(f, o, value);
+    expected += IntToStr(f) + " " + IntToStr(o) + " " + (o % 5 == 0 ? " a b c " : value) + "\r\n";
+  }
+  const std::string text = Saved(m);
+  const size_t values = text.find("#featvals 12 1003\r\n") + 19;
+  EXPECT_EQ(text.substr(values), expected + "#featend\r\n");
+  TFeatureMatrix back(nullptr);
+  ASSERT_EQ(back.Load(Path), 0);
+  EXPECT_EQ(back.GetFeatValStr(6, 5), "a b c");
+  EXPECT_EQ(back.GetFeatValStr(1003 % 12 + 1, 1003), "x1003");
+}
+
 TEST_F(FeatureFile, DamagedFilesGiveResultCodes) {
   TFeatureMatrix m(nullptr);
   m.Resize(3, 4);
