@@ -64,8 +64,6 @@ void WriteExponent(char* Out, Integer Exponent) {
 
 detail::DecimalSyntax RealSyntax() { return {DecimalSeparator(), true, true}; }
 
-bool ParseReal(const std::string& S, detail::DecimalNumber& Number) { return detail::ParseDecimal(S, RealSyntax(), Number); }
-
 // "NAN", "INF", "+INF", "-INF" in any case, with blanks around.
 bool ParseNonFinite(const std::string& S, Extended& Value) {
   const auto first = S.find_first_not_of(' ');
@@ -201,21 +199,30 @@ std::string detail::GeneralFloatText(Extended Value, Char separator) {
   });
 }
 
-bool TryStrToFloat(const std::string& S, Extended& Value) {
-  detail::DecimalNumber number;
-  if (ParseReal(S, number)) return detail::DecimalToBinary(number, Value);
-  return ParseNonFinite(S, Value);
-}
+namespace {
 
-bool TryStrToFloat(const std::string& S, Double& Value) {
-  if (detail::QuickDecimalToDouble(S, RealSyntax(), Value)) return true;
-  detail::DecimalNumber number;
-  if (ParseReal(S, number)) return detail::DecimalToBinary(number, Value);
+// The general reader: a number under the current separator, else one of the non-finite words.
+template <typename Real>
+bool ReadReal(const std::string& S, Real& Value) {
+  switch (detail::ReadDecimal(S, RealSyntax(), Value)) {
+    case detail::ReadOutcome::Value:
+      return true;
+    case detail::ReadOutcome::OutOfRange:
+      return false;
+    case detail::ReadOutcome::NotANumber:
+      break;
+  }
   Extended special;
   if (!ParseNonFinite(S, special)) return false;
-  Value = static_cast<Double>(special);
+  Value = static_cast<Real>(special);
   return true;
 }
+
+}  // namespace
+
+bool TryStrToFloat(const std::string& S, Extended& Value) { return ReadReal(S, Value); }
+
+bool TryStrToFloat(const std::string& S, Double& Value) { return ReadReal(S, Value); }
 
 Extended StrToFloat(const std::string& S) {
   Extended value;
@@ -229,14 +236,11 @@ Extended StrToFloatDef(const std::string& S, Extended Default) {
 }
 
 bool TryDecimalTextToFloat(const std::string& S, Extended& Value) {
-  detail::DecimalNumber number;
-  return detail::ParseDecimal(S, {}, number) && detail::DecimalToBinary(number, Value);
+  return detail::ReadDecimal(S, {}, Value) == detail::ReadOutcome::Value;
 }
 
 bool TryDecimalTextToFloat(const std::string& S, Double& Value) {
-  if (detail::QuickDecimalToDouble(S, {}, Value)) return true;
-  detail::DecimalNumber number;
-  return detail::ParseDecimal(S, {}, number) && detail::DecimalToBinary(number, Value);
+  return detail::ReadDecimal(S, {}, Value) == detail::ReadOutcome::Value;
 }
 
 }  // namespace vyr
