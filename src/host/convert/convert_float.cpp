@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -20,6 +21,26 @@ std::atomic<Char> GDecimalSeparator{'.'};
 
 constexpr Integer kMaxText = 255;
 constexpr Integer kGeneralDigits = 15;
+
+// Whether X is finite and whether X < 0, read from its bits: the x87 compares these need would
+// cost more than the digits of a short field. An integer bit that is clear under a non-zero
+// exponent (an unnormal, a pseudo-infinity or pseudo-NaN) makes no valid operand; the processor
+// treats it as not-a-number, and so does this.
+struct RealClass {
+  bool Finite, Negative;
+};
+
+RealClass Classify(Extended X) {
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &X, sizeof bytes);
+  std::uint64_t significand;
+  std::uint16_t signExponent;
+  std::memcpy(&significand, bytes, 8);
+  std::memcpy(&signExponent, bytes + 8, 2);
+  const unsigned exponent = signExponent & 0x7FFFu;
+  const bool finite = exponent != 0x7FFF && (exponent == 0 || (significand >> 63) != 0);
+  return {finite, finite && (signExponent >> 15) != 0 && significand != 0};
+}
 
 const char* NonFiniteText(Extended X) {
   if (std::isnan(X)) return "NAN";
@@ -119,8 +140,9 @@ std::string FixedField(bool Negative, DigitsView D, Integer Decimals, Integer Wi
 }  // namespace
 
 std::string FixedText(Extended X, Integer Width, Integer Decimals) {
-  if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), Width);
-  const bool negative = X < 0;
+  const RealClass c = Classify(X);
+  if (!c.Finite) return PadLeft(NonFiniteText(X), Width);
+  const bool negative = c.Negative;
   Integer decimals = std::clamp(Decimals, 0, kMaxText);
   if (detail::ShortDigits fast; detail::FastFixedDigits(X, decimals, fast)) {
     const Integer length = FixedLength(negative, View(fast), decimals);
@@ -153,9 +175,10 @@ std::string WithSignificantDigits(Extended X, Integer Count, Writer Write) {
 
 std::string ExponentialText(Extended X, Integer Width) {
   const Integer length = std::clamp(Width, 10, kMaxText);
-  if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), length);
+  const RealClass c = Classify(X);
+  if (!c.Finite) return PadLeft(NonFiniteText(X), length);
   const Integer mantissaDecimals = length - 9;
-  const bool negative = X < 0;
+  const bool negative = c.Negative;
   return WithSignificantDigits(X, mantissaDecimals + 1, [&](DigitsView d) {
     std::string out(static_cast<size_t>(length), ' ');
     char* p = out.data();
@@ -171,8 +194,9 @@ std::string ExponentialText(Extended X, Integer Width) {
 std::string FloatToStr(Extended Value) { return detail::GeneralFloatText(Value, DecimalSeparator()); }
 
 std::string detail::GeneralFloatText(Extended Value, Char separator) {
-  if (!std::isfinite(Value)) return NonFiniteText(Value);
-  const bool negative = Value < 0;
+  const RealClass c = Classify(Value);
+  if (!c.Finite) return NonFiniteText(Value);
+  const bool negative = c.Negative;
   return WithSignificantDigits(Value, kGeneralDigits, [&](DigitsView d) -> std::string {
     if (d.Size == 0) return "0";
     const Integer exponent = d.Point - 1;

@@ -238,6 +238,23 @@ TEST(ConversionPaths, ReadersAgreeWithTheExactPath) {
 
 // ---- Writing ----------------------------------------------------------------------------------
 
+// The texts read finiteness and sign from the bits: encodings the processor refuses as operands
+// (an integer bit clear under a non-zero exponent) must still come out as not-a-number, and a
+// pseudo-denormal (integer bit set under a zero exponent) as the tiny value it is.
+TEST(ConversionPaths, OddEncodingsAsTheProcessorSeesThem) {
+  const Extended unnormal = MakeExtended(0x4000000000000000u, 0x3FFF | 0x8000);
+  const Extended pseudoInfinity = MakeExtended(0, 0x7FFF);
+  const Extended pseudoDenormal = MakeExtended(0x8000000000000001u, 0x8000);
+  for (const Extended x : {unnormal, pseudoInfinity}) {
+    EXPECT_EQ(FixedText(x, 5, 2), "  NAN");
+    EXPECT_EQ(ExponentialText(x, 10), "       NAN");
+    EXPECT_EQ(FloatToStr(x), "NAN");
+  }
+  EXPECT_EQ(FixedText(pseudoDenormal, 0, 2), "-0.00");
+  EXPECT_EQ(FloatToStr(pseudoDenormal), "-3.36210314311209E-4932");
+}
+
+
 void ExpectDigits(const detail::DecimalDigits& Digits, const test::ExpandedDigits& Reference, const std::string& What) {
   EXPECT_EQ(Digits.Digits, Reference.Digits) << What;
   if (!Reference.Digits.empty()) {
