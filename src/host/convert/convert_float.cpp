@@ -30,16 +30,10 @@ struct RealClass {
   bool Finite, Negative;
 };
 
-RealClass Classify(Extended X) {
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &X, sizeof bytes);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&signExponent, bytes + 8, 2);
-  const unsigned exponent = signExponent & 0x7FFFu;
-  const bool finite = exponent != 0x7FFF && (exponent == 0 || (significand >> 63) != 0);
-  return {finite, finite && (signExponent >> 15) != 0 && significand != 0};
+RealClass Classify(detail::RealBits X) {
+  const unsigned exponent = X.SignExponent & 0x7FFFu;
+  const bool finite = exponent != 0x7FFF && (exponent == 0 || (X.Significand >> 63) != 0);
+  return {finite, finite && (X.SignExponent >> 15) != 0 && X.Significand != 0};
 }
 
 const char* NonFiniteText(Extended X) {
@@ -126,25 +120,28 @@ Integer FixedLength(bool Negative, DigitsView D, Integer Decimals) {
 std::string FixedField(bool Negative, DigitsView D, Integer Decimals, Integer Width, Integer Length) {
   const Integer intDigits = D.Size == 0 ? 1 : std::max(D.Point, 1);
   const Integer padding = std::max(std::clamp(Width, 0, kMaxText) - Length, 0);
-  std::string out(static_cast<size_t>(padding + Length), ' ');
-  char* p = out.data() + padding;
+  // Built on the stack and copied once: filling the string first and writing over it costs more
+  // than the digits for a short field.
+  char buffer[kMaxText];
+  char* p = std::fill_n(buffer, padding, ' ');
   if (Negative) *p++ = '-';
   p = CopyDigits(p, D, D.Point - intDigits, D.Point);
   if (Decimals > 0) {
     *p++ = '.';
-    CopyDigits(p, D, D.Point, D.Point + Decimals);
+    p = CopyDigits(p, D, D.Point, D.Point + Decimals);
   }
-  return out;
+  return std::string(buffer, p);
 }
 
 }  // namespace
 
 std::string FixedText(Extended X, Integer Width, Integer Decimals) {
-  const RealClass c = Classify(X);
+  const detail::RealBits bits = detail::BitsOf(X);
+  const RealClass c = Classify(bits);
   if (!c.Finite) return PadLeft(NonFiniteText(X), Width);
   const bool negative = c.Negative;
   Integer decimals = std::clamp(Decimals, 0, kMaxText);
-  if (detail::ShortDigits fast; detail::FastFixedDigits(X, decimals, fast)) {
+  if (detail::ShortDigits fast; detail::FastFixedDigits(bits, decimals, fast)) {
     const Integer length = FixedLength(negative, View(fast), decimals);
     if (length <= kMaxText) return FixedField(negative, View(fast), decimals, Width, length);
   }
@@ -165,8 +162,8 @@ namespace {
 // Write(digits) for |X| rounded to Count significant digits: the fast digits where 128-bit
 // arithmetic decides them, the exact ones otherwise.
 template <typename Writer>
-std::string WithSignificantDigits(Extended X, Integer Count, Writer Write) {
-  if (detail::ShortDigits fast; detail::FastSignificantDigits(X, Count, fast)) return Write(View(fast));
+std::string WithSignificantDigits(Extended X, detail::RealBits Bits, Integer Count, Writer Write) {
+  if (detail::ShortDigits fast; detail::FastSignificantDigits(Bits, Count, fast)) return Write(View(fast));
   const detail::DecimalDigits exact = detail::SignificantDigits(X, Count);
   return Write(View(exact));
 }
@@ -175,29 +172,31 @@ std::string WithSignificantDigits(Extended X, Integer Count, Writer Write) {
 
 std::string ExponentialText(Extended X, Integer Width) {
   const Integer length = std::clamp(Width, 10, kMaxText);
-  const RealClass c = Classify(X);
+  const detail::RealBits bits = detail::BitsOf(X);
+  const RealClass c = Classify(bits);
   if (!c.Finite) return PadLeft(NonFiniteText(X), length);
   const Integer mantissaDecimals = length - 9;
   const bool negative = c.Negative;
-  return WithSignificantDigits(X, mantissaDecimals + 1, [&](DigitsView d) {
-    std::string out(static_cast<size_t>(length), ' ');
-    char* p = out.data();
+  return WithSignificantDigits(X, bits, mantissaDecimals + 1, [&](DigitsView d) {
+    char buffer[kMaxText];  // every character is written: no fill (see FixedField)
+    char* p = buffer;
     *p++ = negative ? '-' : ' ';
     p = CopyDigits(p, d, 0, 1);
     *p++ = '.';
     p = CopyDigits(p, d, 1, mantissaDecimals + 1);
     WriteExponent(p, d.Size == 0 ? 0 : d.Point - 1);
-    return out;
+    return std::string(buffer, static_cast<size_t>(length));
   });
 }
 
 std::string FloatToStr(Extended Value) { return detail::GeneralFloatText(Value, DecimalSeparator()); }
 
 std::string detail::GeneralFloatText(Extended Value, Char separator) {
-  const RealClass c = Classify(Value);
+  const detail::RealBits bits = detail::BitsOf(Value);
+  const RealClass c = Classify(bits);
   if (!c.Finite) return NonFiniteText(Value);
   const bool negative = c.Negative;
-  return WithSignificantDigits(Value, kGeneralDigits, [&](DigitsView d) -> std::string {
+  return WithSignificantDigits(Value, bits, kGeneralDigits, [&](DigitsView d) -> std::string {
     if (d.Size == 0) return "0";
     const Integer exponent = d.Point - 1;
     char buffer[48];  // sign, 15 digits, 5 leading zeros, separator, "E-4951"
