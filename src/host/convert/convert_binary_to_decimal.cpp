@@ -20,19 +20,13 @@ struct BinaryParts {
   int E;
 };
 
-BinaryParts Decompose(Extended X) {
+BinaryParts Decompose(RealBits X) {
   // The x87 layout: a 64-bit significand with an explicit integer bit, then sign and a 15-bit
   // biased exponent. Reading it directly keeps every bit, whatever the platform's frexp does.
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &X, sizeof bytes);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&signExponent, bytes + 8, 2);
-  if (significand == 0) return {0, 0};
-  const int biased = signExponent & 0x7FFF;
-  const int shift = std::countl_zero(significand);
-  return {significand << shift, (biased == 0 ? 1 : biased) - 16383 - 63 - shift};
+  if (X.Significand == 0) return {0, 0};
+  const int biased = X.SignExponent & 0x7FFF;
+  const int shift = std::countl_zero(X.Significand);
+  return {X.Significand << shift, (biased == 0 ? 1 : biased) - 16383 - 63 - shift};
 }
 
 // 10^0 .. 10^32: the significant digits the fast path can give (it keeps 20 bits for rounding).
@@ -171,7 +165,7 @@ bool IsPowerOfTen(const std::string& Digits) {
 
 }  // namespace
 
-bool FastSignificantDigits(Extended X, Integer Count, ShortDigits& Out) {
+bool FastSignificantDigits(RealBits X, Integer Count, ShortDigits& Out) {
   const BinaryParts x = Decompose(X);
   if (x.M == 0) {
     Out.Begin = sizeof Out.Digits;
@@ -201,8 +195,8 @@ bool FastSignificantDigits(Extended X, Integer Count, ShortDigits& Out) {
 }
 
 DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly) {
-  if (ShortDigits fast; !ExactOnly && FastSignificantDigits(X, Count, fast)) return ToDecimalDigits(fast);
-  const BinaryParts x = Decompose(X);
+  if (ShortDigits fast; !ExactOnly && FastSignificantDigits(BitsOf(X), Count, fast)) return ToDecimalDigits(fast);
+  const BinaryParts x = Decompose(BitsOf(X));
   if (x.M == 0) return {};
   // p is floor(log10 |X|) or one less, corrected as in the fast half. A fast 19-digit rounding
   // spares the big integers a wrong guess where it can tell.
@@ -221,7 +215,7 @@ DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly) {
   }
 }
 
-bool FastFixedDigits(Extended X, Integer Decimals, ShortDigits& Out) {
+bool FastFixedDigits(RealBits X, Integer Decimals, ShortDigits& Out) {
   UInt128 r;
   if (!FastRound(Decompose(X), Decimals, r)) return false;
   Scaled(r, Decimals, Out);
@@ -229,14 +223,14 @@ bool FastFixedDigits(Extended X, Integer Decimals, ShortDigits& Out) {
 }
 
 DecimalDigits FixedDigits(Extended X, Integer Decimals, bool ExactOnly) {
-  if (ShortDigits fast; !ExactOnly && FastFixedDigits(X, Decimals, fast)) return ToDecimalDigits(fast);
-  const BinaryParts x = Decompose(X);
+  if (ShortDigits fast; !ExactOnly && FastFixedDigits(BitsOf(X), Decimals, fast)) return ToDecimalDigits(fast);
+  const BinaryParts x = Decompose(BitsOf(X));
   if (x.M == 0) return {};
   return Scaled(ExactRound(x, Decimals), Decimals);
 }
 
 Integer DecimalExponentEstimate(Extended X) {
-  const BinaryParts x = Decompose(X);
+  const BinaryParts x = Decompose(BitsOf(X));
   return x.M == 0 ? 0 : FloorLog10OfPowerOfTwo(x.E + 63);
 }
 

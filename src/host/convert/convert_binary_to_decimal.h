@@ -1,6 +1,8 @@
 // Decimal digits of an 80-bit real, rounded where the text needs them: the ground the field
 // conversions and the general text stand on. Internal to the host layer.
 #pragma once
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "vyrkestrum/host/types.h"
@@ -36,10 +38,26 @@ DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly = fals
 // |X| below about 10^300.
 DecimalDigits FixedDigits(Extended X, Integer Decimals, bool ExactOnly = false);
 
+// The bits of an 80-bit real. The fast halves below take them rather than the value: a caller
+// that reads the bits once spares the processor a second store and reload of the x87 value (an
+// 80-bit store does not forward to the integer loads that read it).
+struct RealBits {
+  std::uint64_t Significand;  // the integer bit included
+  std::uint16_t SignExponent;
+};
+inline RealBits BitsOf(Extended X) {
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &X, sizeof bytes);
+  RealBits b;
+  std::memcpy(&b.Significand, bytes, 8);
+  std::memcpy(&b.SignExponent, bytes + 8, 2);
+  return b;
+}
+
 // The fast halves of the two above alone: false where 128-bit arithmetic cannot decide the
 // rounding or the result would pass 39 digits (the caller then asks the functions above).
-bool FastSignificantDigits(Extended X, Integer Count, ShortDigits& Out);
-bool FastFixedDigits(Extended X, Integer Decimals, ShortDigits& Out);
+bool FastSignificantDigits(RealBits X, Integer Count, ShortDigits& Out);
+bool FastFixedDigits(RealBits X, Integer Decimals, ShortDigits& Out);
 
 // floor(log10 |X|) or one less for a finite non-zero X (0 for zero): a cheap bound before
 // asking for digits.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -272,64 +271,136 @@ bool ConvertDecimal(const DecimalNumber& Number, const BinaryFormat& Format, boo
 
 }  // namespace
 
-bool ParseDecimal(const std::string& S, const DecimalSyntax& Syntax, DecimalNumber& Number) {
-  const std::size_t n = S.size();
-  std::size_t i = 0;
-  while (i < n && S[i] == ' ') ++i;
-  Number = DecimalNumber{};
-  if (i < n && (S[i] == '+' || S[i] == '-')) Number.Negative = S[i++] == '-';
-  const std::string_view text(S);
-  const std::size_t intStart = i;
-  while (i < n && IsDigit(S[i])) ++i;
-  Number.IntegerDigits = text.substr(intStart, i - intStart);
-  if (i < n && S[i] == Syntax.Separator) {
-    const std::size_t fracStart = ++i;
-    while (i < n && IsDigit(S[i])) ++i;
-    Number.FractionDigits = text.substr(fracStart, i - fracStart);
-    if (Number.FractionDigits.empty() && !Syntax.BareSeparator) return false;
-  }
-  if (Number.IntegerDigits.empty() && Number.FractionDigits.empty()) return false;
-  std::int64_t exponent = 0;
-  if (i < n && (S[i] == 'E' || S[i] == 'e')) {
-    ++i;
-    bool negative = false;
-    if (i < n && (S[i] == '+' || S[i] == '-')) negative = S[i++] == '-';
-    if (i == n || !IsDigit(S[i])) return false;
-    for (; i < n && IsDigit(S[i]); ++i)
-      if (exponent < 1000000000) exponent = exponent * 10 + (S[i] - '0');  // saturates far out of range
-    if (negative) exponent = -exponent;
-  }
-  if (Syntax.TrailingBlanks)
-    while (i < n && S[i] == ' ') ++i;
-  if (i != n) return false;
-  Number.Exponent = exponent;
+namespace {
+
+// Exponent digits beyond this magnitude saturate: far out of every format's range either way.
+constexpr std::int64_t kExponentSaturation = 1000000000;
+
+// Eight digits at P taken at once when they are all digits: Value = Value * 10^8 + them.
+inline bool TakeEightDigits(const char* P, std::uint64_t& Value) {
+  static_assert(std::endian::native == std::endian::little, "P[0] must land in the low byte");
+  std::uint64_t v;
+  std::memcpy(&v, P, 8);
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0, kZeros = 0x3030303030303030;
+  if ((v & kHigh) != kZeros || ((v + 0x0606060606060606) & kHigh) != kZeros) return false;
+  v -= kZeros;
+  v = v * 10 + (v >> 8);  // pairs of digits in every other byte
+  v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+       ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >> 32;
+  Value = Value * 100000000 + v;
   return true;
 }
 
-bool QuickDecimalToDouble(std::string_view S, const DecimalSyntax& Syntax, Double& Value) {
-  if (Syntax.Separator != '.') return false;
+// A run of digits from P on, accumulated into Value (modulo 2^64: the caller counts the digits
+// and ignores Value past 19 significant ones); returns the end of the run.
+inline const char* TakeDigits(const char* P, const char* End, std::uint64_t& Value) {
+  while (End - P >= 8 && TakeEightDigits(P, Value)) P += 8;
+  for (; P != End && IsDigit(*P); ++P) Value = Value * 10 + static_cast<unsigned>(*P - '0');
+  return P;
+}
+
+// The syntax of ParseDecimal, each byte looked at once; Digits gets the value of all the
+// significand's digits as one integer (see TakeDigits).
+inline bool ScanDecimal(std::string_view S, const DecimalSyntax& Syntax, DecimalNumber& Number,
+                        std::uint64_t& Digits) {
   const char* p = S.data();
   const char* const end = p + S.size();
   while (p != end && *p == ' ') ++p;
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  // from_chars also reads "inf", "nan" and a second sign: a number starts with a digit or '.'.
-  if (p == end || !(IsDigit(*p) || *p == '.')) return false;
-  Double magnitude;
-  const auto r = std::from_chars(p, end, magnitude, std::chars_format::general);
-  if (r.ec != std::errc{}) return false;
-  // It reads "5." and "5.e3" too: the separator needs a digit after it unless the syntax allows.
-  if (!Syntax.BareSeparator) {
-    const char* q = p;
-    while (q != r.ptr && IsDigit(*q)) ++q;
-    if (q != r.ptr && *q == '.' && (q + 1 == r.ptr || !IsDigit(q[1]))) return false;
+  Number = DecimalNumber{};
+  if (p != end && (*p == '+' || *p == '-')) Number.Negative = *p++ == '-';
+  const char* const intStart = p;
+  p = TakeDigits(p, end, Digits);
+  Number.IntegerDigits = {intStart, static_cast<std::size_t>(p - intStart)};
+  if (p != end && *p == Syntax.Separator) {
+    const char* const fracStart = ++p;
+    p = TakeDigits(p, end, Digits);
+    Number.FractionDigits = {fracStart, static_cast<std::size_t>(p - fracStart)};
+    if (Number.FractionDigits.empty() && !Syntax.BareSeparator) return false;
   }
-  const char* rest = r.ptr;
+  if (Number.IntegerDigits.empty() && Number.FractionDigits.empty()) return false;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end || !IsDigit(*p)) return false;
+    std::int64_t exponent = 0;
+    for (; p != end && IsDigit(*p); ++p)
+      if (exponent < kExponentSaturation) exponent = exponent * 10 + (*p - '0');
+    Number.Exponent = negative ? -exponent : exponent;
+  }
   if (Syntax.TrailingBlanks)
-    while (rest != end && *rest == ' ') ++rest;
-  if (rest != end) return false;  // an unfinished exponent ("1e+") ends the reading before 'e'
-  Value = negative ? -magnitude : magnitude;
-  return true;
+    while (p != end && *p == ' ') ++p;
+  return p == end;
+}
+
+// The digits of Number from its first non-zero one on.
+std::size_t SignificantCount(const DecimalNumber& Number) {
+  std::size_t count = Number.IntegerDigits.size() + Number.FractionDigits.size();
+  for (const std::string_view run : {Number.IntegerDigits, Number.FractionDigits}) {
+    const std::size_t zeros = std::min(run.find_first_not_of('0'), run.size());
+    count -= zeros;
+    if (zeros < run.size()) break;
+  }
+  return count;
+}
+
+template <typename Real>
+ReadOutcome ReadAndConvert(std::string_view S, const DecimalSyntax& Syntax, const BinaryFormat& Format,
+                           Real& Value) {
+  DecimalNumber number;
+  std::uint64_t digits = 0;
+  if (!ScanDecimal(S, Syntax, number, digits)) return ReadOutcome::NotANumber;
+  const auto exact = [&] { return ConvertDecimal(number, Format, false, Value) ? ReadOutcome::Value : ReadOutcome::OutOfRange; };
+  // |value| = digits * 10^q exactly while there are at most 19 significant digits.
+  auto count = static_cast<std::int64_t>(number.IntegerDigits.size() + number.FractionDigits.size());
+  const std::int64_t q = number.Exponent - static_cast<std::int64_t>(number.FractionDigits.size());
+  if (count > 19 || count + q > kOverflowLead) {  // leading zeros may explain either
+    count = static_cast<std::int64_t>(SignificantCount(number));
+    if (count > 19) return exact();
+  }
+  // count may still include leading zeros here, which only keeps small values off the early
+  // zero: the paths below round them correctly too.
+  if (digits == 0 || count + q < kUnderflowLead) {
+    Value = number.Negative ? -Real(0) : Real(0);
+    return ReadOutcome::Value;
+  }
+  if (count + q > kOverflowLead) return ReadOutcome::OutOfRange;
+  LeadingDigits leading;
+  leading.High = digits;
+  leading.Q = q;
+  if constexpr (std::is_same_v<Real, Double>) {
+    if (Double magnitude; ExactDoubleArithmetic(leading, magnitude)) {
+      Value = number.Negative ? -magnitude : magnitude;
+      return ReadOutcome::Value;
+    }
+  }
+  std::uint64_t significand;
+  std::int64_t exponent2;
+  switch (FastDecimalToBinary(leading, Format, significand, exponent2)) {
+    case Rounding::Done:
+      Compose(number.Negative, significand, exponent2, Value);
+      return ReadOutcome::Value;
+    case Rounding::Overflow:
+      return ReadOutcome::OutOfRange;
+    case Rounding::Undecided:
+      break;
+  }
+  return exact();
+}
+
+}  // namespace
+
+bool ParseDecimal(const std::string& S, const DecimalSyntax& Syntax, DecimalNumber& Number) {
+  std::uint64_t unused = 0;
+  return ScanDecimal(S, Syntax, Number, unused);
+}
+
+ReadOutcome ReadDecimal(std::string_view S, const DecimalSyntax& Syntax, Double& Value) {
+  return ReadAndConvert(S, Syntax, kDouble, Value);
+}
+
+ReadOutcome ReadDecimal(std::string_view S, const DecimalSyntax& Syntax, Extended& Value) {
+  return ReadAndConvert(S, Syntax, kExtended, Value);
 }
 
 bool DecimalToBinary(const DecimalNumber& Number, Extended& Value, bool ExactOnly) {

@@ -27,11 +27,17 @@ struct DecimalSyntax {
 // Number views S: S must outlive it.
 bool ParseDecimal(const std::string& S, const DecimalSyntax& Syntax, DecimalNumber& Number);
 
-// S read as a Double by the standard library's correctly rounded reader (ties to even, as
-// DecimalToBinary) where S is a number under Syntax, '.' its separator and its value in range.
-// False for everything else, Value unchanged: other separators, texts that are no number,
-// overflow and underflow go the way of ParseDecimal and DecimalToBinary, which also say why.
-bool QuickDecimalToDouble(std::string_view S, const DecimalSyntax& Syntax, Double& Value);
+// How ReadDecimal ended: a value, a text that is no number under the syntax, or a number beyond
+// the target's largest finite value.
+enum class ReadOutcome { Value, NotANumber, OutOfRange };
+
+// ParseDecimal and DecimalToBinary in one pass over S: the syntax is checked while the first 19
+// significant digits are gathered, and those decide the value (one exact Double operation or the
+// 128-bit path) unless more digits follow or the rounding is too close to call, when the exact
+// conversion of the parsed views takes over. Same verdicts and bits as the two steps; Value is
+// written only for ReadOutcome::Value.
+ReadOutcome ReadDecimal(std::string_view S, const DecimalSyntax& Syntax, Double& Value);
+ReadOutcome ReadDecimal(std::string_view S, const DecimalSyntax& Syntax, Extended& Value);
 
 // The value of Number rounded to nearest (ties to even) in the target format. False when it is
 // beyond the format's largest finite value. The result comes from 128-bit arithmetic where that

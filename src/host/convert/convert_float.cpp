@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -20,6 +21,20 @@ std::atomic<Char> GDecimalSeparator{'.'};
 
 constexpr Integer kMaxText = 255;
 constexpr Integer kGeneralDigits = 15;
+
+// Whether X is finite and whether X < 0, read from its bits: the x87 compares these need would
+// cost more than the digits of a short field. An integer bit that is clear under a non-zero
+// exponent (an unnormal, a pseudo-infinity or pseudo-NaN) makes no valid operand; the processor
+// treats it as not-a-number, and so does this.
+struct RealClass {
+  bool Finite, Negative;
+};
+
+RealClass Classify(detail::RealBits X) {
+  const unsigned exponent = X.SignExponent & 0x7FFFu;
+  const bool finite = exponent != 0x7FFF && (exponent == 0 || (X.Significand >> 63) != 0);
+  return {finite, finite && (X.SignExponent >> 15) != 0 && X.Significand != 0};
+}
 
 const char* NonFiniteText(Extended X) {
   if (std::isnan(X)) return "NAN";
@@ -64,8 +79,6 @@ void WriteExponent(char* Out, Integer Exponent) {
 
 detail::DecimalSyntax RealSyntax() { return {DecimalSeparator(), true, true}; }
 
-bool ParseReal(const std::string& S, detail::DecimalNumber& Number) { return detail::ParseDecimal(S, RealSyntax(), Number); }
-
 // "NAN", "INF", "+INF", "-INF" in any case, with blanks around.
 bool ParseNonFinite(const std::string& S, Extended& Value) {
   const auto first = S.find_first_not_of(' ');
@@ -107,24 +120,28 @@ Integer FixedLength(bool Negative, DigitsView D, Integer Decimals) {
 std::string FixedField(bool Negative, DigitsView D, Integer Decimals, Integer Width, Integer Length) {
   const Integer intDigits = D.Size == 0 ? 1 : std::max(D.Point, 1);
   const Integer padding = std::max(std::clamp(Width, 0, kMaxText) - Length, 0);
-  std::string out(static_cast<size_t>(padding + Length), ' ');
-  char* p = out.data() + padding;
+  // Built on the stack and copied once: filling the string first and writing over it costs more
+  // than the digits for a short field.
+  char buffer[kMaxText];
+  char* p = std::fill_n(buffer, padding, ' ');
   if (Negative) *p++ = '-';
   p = CopyDigits(p, D, D.Point - intDigits, D.Point);
   if (Decimals > 0) {
     *p++ = '.';
-    CopyDigits(p, D, D.Point, D.Point + Decimals);
+    p = CopyDigits(p, D, D.Point, D.Point + Decimals);
   }
-  return out;
+  return std::string(buffer, p);
 }
 
 }  // namespace
 
 std::string FixedText(Extended X, Integer Width, Integer Decimals) {
-  if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), Width);
-  const bool negative = X < 0;
+  const detail::RealBits bits = detail::BitsOf(X);
+  const RealClass c = Classify(bits);
+  if (!c.Finite) return PadLeft(NonFiniteText(X), Width);
+  const bool negative = c.Negative;
   Integer decimals = std::clamp(Decimals, 0, kMaxText);
-  if (detail::ShortDigits fast; detail::FastFixedDigits(X, decimals, fast)) {
+  if (detail::ShortDigits fast; detail::FastFixedDigits(bits, decimals, fast)) {
     const Integer length = FixedLength(negative, View(fast), decimals);
     if (length <= kMaxText) return FixedField(negative, View(fast), decimals, Width, length);
   }
@@ -145,8 +162,8 @@ namespace {
 // Write(digits) for |X| rounded to Count significant digits: the fast digits where 128-bit
 // arithmetic decides them, the exact ones otherwise.
 template <typename Writer>
-std::string WithSignificantDigits(Extended X, Integer Count, Writer Write) {
-  if (detail::ShortDigits fast; detail::FastSignificantDigits(X, Count, fast)) return Write(View(fast));
+std::string WithSignificantDigits(Extended X, detail::RealBits Bits, Integer Count, Writer Write) {
+  if (detail::ShortDigits fast; detail::FastSignificantDigits(Bits, Count, fast)) return Write(View(fast));
   const detail::DecimalDigits exact = detail::SignificantDigits(X, Count);
   return Write(View(exact));
 }
@@ -155,27 +172,31 @@ std::string WithSignificantDigits(Extended X, Integer Count, Writer Write) {
 
 std::string ExponentialText(Extended X, Integer Width) {
   const Integer length = std::clamp(Width, 10, kMaxText);
-  if (!std::isfinite(X)) return PadLeft(NonFiniteText(X), length);
+  const detail::RealBits bits = detail::BitsOf(X);
+  const RealClass c = Classify(bits);
+  if (!c.Finite) return PadLeft(NonFiniteText(X), length);
   const Integer mantissaDecimals = length - 9;
-  const bool negative = X < 0;
-  return WithSignificantDigits(X, mantissaDecimals + 1, [&](DigitsView d) {
-    std::string out(static_cast<size_t>(length), ' ');
-    char* p = out.data();
+  const bool negative = c.Negative;
+  return WithSignificantDigits(X, bits, mantissaDecimals + 1, [&](DigitsView d) {
+    char buffer[kMaxText];  // every character is written: no fill (see FixedField)
+    char* p = buffer;
     *p++ = negative ? '-' : ' ';
     p = CopyDigits(p, d, 0, 1);
     *p++ = '.';
     p = CopyDigits(p, d, 1, mantissaDecimals + 1);
     WriteExponent(p, d.Size == 0 ? 0 : d.Point - 1);
-    return out;
+    return std::string(buffer, static_cast<size_t>(length));
   });
 }
 
 std::string FloatToStr(Extended Value) { return detail::GeneralFloatText(Value, DecimalSeparator()); }
 
 std::string detail::GeneralFloatText(Extended Value, Char separator) {
-  if (!std::isfinite(Value)) return NonFiniteText(Value);
-  const bool negative = Value < 0;
-  return WithSignificantDigits(Value, kGeneralDigits, [&](DigitsView d) -> std::string {
+  const detail::RealBits bits = detail::BitsOf(Value);
+  const RealClass c = Classify(bits);
+  if (!c.Finite) return NonFiniteText(Value);
+  const bool negative = c.Negative;
+  return WithSignificantDigits(Value, bits, kGeneralDigits, [&](DigitsView d) -> std::string {
     if (d.Size == 0) return "0";
     const Integer exponent = d.Point - 1;
     char buffer[48];  // sign, 15 digits, 5 leading zeros, separator, "E-4951"
@@ -201,21 +222,30 @@ std::string detail::GeneralFloatText(Extended Value, Char separator) {
   });
 }
 
-bool TryStrToFloat(const std::string& S, Extended& Value) {
-  detail::DecimalNumber number;
-  if (ParseReal(S, number)) return detail::DecimalToBinary(number, Value);
-  return ParseNonFinite(S, Value);
-}
+namespace {
 
-bool TryStrToFloat(const std::string& S, Double& Value) {
-  if (detail::QuickDecimalToDouble(S, RealSyntax(), Value)) return true;
-  detail::DecimalNumber number;
-  if (ParseReal(S, number)) return detail::DecimalToBinary(number, Value);
+// The general reader: a number under the current separator, else one of the non-finite words.
+template <typename Real>
+bool ReadReal(const std::string& S, Real& Value) {
+  switch (detail::ReadDecimal(S, RealSyntax(), Value)) {
+    case detail::ReadOutcome::Value:
+      return true;
+    case detail::ReadOutcome::OutOfRange:
+      return false;
+    case detail::ReadOutcome::NotANumber:
+      break;
+  }
   Extended special;
   if (!ParseNonFinite(S, special)) return false;
-  Value = static_cast<Double>(special);
+  Value = static_cast<Real>(special);
   return true;
 }
+
+}  // namespace
+
+bool TryStrToFloat(const std::string& S, Extended& Value) { return ReadReal(S, Value); }
+
+bool TryStrToFloat(const std::string& S, Double& Value) { return ReadReal(S, Value); }
 
 Extended StrToFloat(const std::string& S) {
   Extended value;
@@ -229,14 +259,11 @@ Extended StrToFloatDef(const std::string& S, Extended Default) {
 }
 
 bool TryDecimalTextToFloat(const std::string& S, Extended& Value) {
-  detail::DecimalNumber number;
-  return detail::ParseDecimal(S, {}, number) && detail::DecimalToBinary(number, Value);
+  return detail::ReadDecimal(S, {}, Value) == detail::ReadOutcome::Value;
 }
 
 bool TryDecimalTextToFloat(const std::string& S, Double& Value) {
-  if (detail::QuickDecimalToDouble(S, {}, Value)) return true;
-  detail::DecimalNumber number;
-  return detail::ParseDecimal(S, {}, number) && detail::DecimalToBinary(number, Value);
+  return detail::ReadDecimal(S, {}, Value) == detail::ReadOutcome::Value;
 }
 
 }  // namespace vyr

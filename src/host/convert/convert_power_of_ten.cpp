@@ -395,9 +395,8 @@ constexpr std::array<SmallPower, kStep> kSmallPowers = [] {
   return powers;
 }();
 
-}  // namespace
-
-PowerOfTen CachedPowerOfTen(int Q) {
+// 10^Q from a large and a small power.
+constexpr PowerOfTen CombinedPowerOfTen(int Q) {
   const int k = (Q - kMinCachedPower) / kStep;  // Q - kMinCachedPower >= 0: the division floors
   const CachedPower& large = kLargePowers[k];
   const SmallPower& small = kSmallPowers[static_cast<std::size_t>(Q - kMinCachedPower - k * kStep)];
@@ -411,6 +410,33 @@ PowerOfTen CachedPowerOfTen(int Q) {
     --exponent;
   }
   return {top, exponent};
+}
+
+// The powers that Double texts of up to 19 significant digits meet, combined once at compile
+// time: the same values as CombinedPowerOfTen, one load instead of three multiplications.
+constexpr int kMinTabled = -360, kMaxTabled = 360;
+struct TabledPowers {
+  std::array<UInt128, kMaxTabled - kMinTabled + 1> Mantissas;
+  std::array<std::int16_t, kMaxTabled - kMinTabled + 1> Exponents;
+};
+constexpr TabledPowers kTabledPowers = [] {
+  TabledPowers t{};
+  for (int q = kMinTabled; q <= kMaxTabled; ++q) {
+    const PowerOfTen p = CombinedPowerOfTen(q);
+    t.Mantissas[static_cast<std::size_t>(q - kMinTabled)] = p.Mantissa;
+    t.Exponents[static_cast<std::size_t>(q - kMinTabled)] = static_cast<std::int16_t>(p.Exponent);
+  }
+  return t;
+}();
+
+}  // namespace
+
+PowerOfTen CachedPowerOfTen(int Q) {
+  if (Q >= kMinTabled && Q <= kMaxTabled) {
+    const auto i = static_cast<std::size_t>(Q - kMinTabled);
+    return {kTabledPowers.Mantissas[i], kTabledPowers.Exponents[i]};
+  }
+  return CombinedPowerOfTen(Q);
 }
 
 }  // namespace vyr::detail

@@ -28,7 +28,7 @@ constexpr int kMinCachedPower = -5012, kMaxCachedPower = 5011;
 
 // 10^Q lies in [Mantissa, Mantissa + 3) * 2^Exponent, and 2^127 <= Mantissa < 2^128; for
 // kMinCachedPower <= Q <= kMaxCachedPower, from a table of every 28th power times the exact
-// 10^0 .. 10^27.
+// 10^0 .. 10^27 (their products for |Q| <= 360, where Double texts live, are tabled once).
 struct PowerOfTen {
   UInt128 Mantissa;
   int Exponent;

@@ -182,14 +182,40 @@ TEST(ConversionPaths, ReadingRandomTexts) {
   }
 }
 
-// The public Double readers (which take the standard library's reader where the syntax allows)
-// against the library's own parse and exact conversion: the same verdicts, the same bits.
-TEST(ConversionPaths, DoubleReadersAgreeWithTheExactPath) {
+// One public reader (Double or Extended, general or strict syntax) against the library's own
+// parse and exact conversion of the same text: the same verdict, the same bits.
+template <typename Real>
+void ExpectReaderAgreesWithTheExactPath(const std::string& Text, bool General) {
+  const detail::DecimalSyntax syntax = General ? detail::DecimalSyntax{'.', true, true} : detail::DecimalSyntax{};
+  detail::DecimalNumber number;
+  Real expected = 7, actual = 7;
+  bool ok = detail::ParseDecimal(Text, syntax, number) && detail::DecimalToBinary(number, expected, true);
+  if (General && !detail::ParseDecimal(Text, syntax, number)) {  // the non-finite words
+    Extended wide = 0;
+    ok = TryStrToFloat(Text, wide);
+    if (ok) expected = static_cast<Real>(wide);
+  }
+  EXPECT_EQ(General ? TryStrToFloat(Text, actual) : TryDecimalTextToFloat(Text, actual), ok) << "'" << Text << "'";
+  if (std::isnan(expected)) {
+    EXPECT_TRUE(std::isnan(actual)) << Text;
+  } else {
+    EXPECT_EQ(std::memcmp(&actual, &expected, std::min(sizeof(Real), size_t{10})), 0)
+        << "'" << Text << "' " << static_cast<Extended>(actual) << " " << static_cast<Extended>(expected);
+  }
+}
+
+// The public readers (one pass over the text, the exact conversion only where the leading digits
+// cannot decide) against the two-step parse and exact conversion.
+TEST(ConversionPaths, ReadersAgreeWithTheExactPath) {
   std::mt19937_64 random(28);
   std::vector<std::string> texts = {"5.",    "5.e3",  ".5",     ".",       "-.5e1", "+5",   "+-5",     "--5", "1e",
                                     "1e+",   "1e+5x", " 7 ",    "7 ",      " -0",   "-0.0", "inf",     "nan", "-INF",
                                     "0x10",  "1,5",   "1e400",  "-1e400",  "1e-400", "0e99999999999", "", "   ",
-                                    "1.e5",  "1..5",  "1.5.",   "9007199254740993", "2.4703282292062327e-324"};
+                                    "1.e5",  "1..5",  "1.5.",   "9007199254740993", "2.4703282292062327e-324",
+                                    // leading and trailing zeros around the 19 digits the reader keeps
+                                    "0000000000000000000000012345", "0.00000000000000000000000001e26",
+                                    "1234567890123456789000000", "1234567890123456789.0000001", "9999999999999999999.5",
+                                    "123456789012345678.95e-3", "9007199254740992e22", "9007199254740993e-22"};
   const char* pieces[] = {"", " ", "+", "-", ".", "e", "E", "e-", "e+", "0", "00", "5", "123", "9999999999"};
   for (int i = 0; i < 3000; ++i) {
     std::string text;
@@ -203,28 +229,31 @@ TEST(ConversionPaths, DoubleReadersAgreeWithTheExactPath) {
     texts.push_back(number + "e" + std::to_string(static_cast<int>(random() % 700) - 350));
     texts.push_back(number);
   }
-  for (const auto& text : texts) {
+  for (const auto& text : texts)
     for (const bool general : {false, true}) {
-      const detail::DecimalSyntax syntax = general ? detail::DecimalSyntax{'.', true, true} : detail::DecimalSyntax{};
-      detail::DecimalNumber number;
-      Double expected = 7, actual = 7;
-      bool ok = detail::ParseDecimal(text, syntax, number) && detail::DecimalToBinary(number, expected, true);
-      if (general && !detail::ParseDecimal(text, syntax, number)) {  // the non-finite words
-        Extended wide = 0;
-        ok = TryStrToFloat(text, wide);
-        if (ok) expected = static_cast<Double>(wide);
-      }
-      EXPECT_EQ(general ? TryStrToFloat(text, actual) : TryDecimalTextToFloat(text, actual), ok) << "'" << text << "'";
-      if (std::isnan(expected)) {
-        EXPECT_TRUE(std::isnan(actual)) << text;
-      } else {
-        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << "'" << text << "' " << actual << " " << expected;
-      }
+      ExpectReaderAgreesWithTheExactPath<Double>(text, general);
+      ExpectReaderAgreesWithTheExactPath<Extended>(text, general);
     }
-  }
 }
 
 // ---- Writing ----------------------------------------------------------------------------------
+
+// The texts read finiteness and sign from the bits: encodings the processor refuses as operands
+// (an integer bit clear under a non-zero exponent) must still come out as not-a-number, and a
+// pseudo-denormal (integer bit set under a zero exponent) as the tiny value it is.
+TEST(ConversionPaths, OddEncodingsAsTheProcessorSeesThem) {
+  const Extended unnormal = MakeExtended(0x4000000000000000u, 0x3FFF | 0x8000);
+  const Extended pseudoInfinity = MakeExtended(0, 0x7FFF);
+  const Extended pseudoDenormal = MakeExtended(0x8000000000000001u, 0x8000);
+  for (const Extended x : {unnormal, pseudoInfinity}) {
+    EXPECT_EQ(FixedText(x, 5, 2), "  NAN");
+    EXPECT_EQ(ExponentialText(x, 10), "       NAN");
+    EXPECT_EQ(FloatToStr(x), "NAN");
+  }
+  EXPECT_EQ(FixedText(pseudoDenormal, 0, 2), "-0.00");
+  EXPECT_EQ(FloatToStr(pseudoDenormal), "-3.36210314311209E-4932");
+}
+
 
 void ExpectDigits(const detail::DecimalDigits& Digits, const test::ExpandedDigits& Reference, const std::string& What) {
   EXPECT_EQ(Digits.Digits, Reference.Digits) << What;
