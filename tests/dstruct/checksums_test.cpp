@@ -85,6 +85,8 @@ TEST_P(ChecksumPaths, TakesTheRequestedPath) {
       EXPECT_EQ(crc, CpuHasClmul() ? "pclmul" : "portable");
       EXPECT_EQ(sha, CpuHasShaNi() ? "sha-ni" : "portable");
       break;
+    case cplAvx2:  // no checksum path of its own
+      break;
     case cplAvx512:
       EXPECT_EQ(crc, "vpclmul");
       break;
