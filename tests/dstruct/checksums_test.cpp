@@ -151,7 +151,7 @@ TEST_P(ChecksumPaths, EqualToZlibAndOpenSsl) {
 #endif
 
 std::string PathLevelName(const ::testing::TestParamInfo<detail::TCpuPathLevel>& Info) {
-  static const char* const Names[] = {"Portable", "Sse", "Avx512"};
+  static const char* const Names[] = {"Portable", "Sse", "Avx2", "Avx512"};
   return Names[Info.param];
 }
 
