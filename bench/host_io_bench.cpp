@@ -1,8 +1,14 @@
 // Reading a 100 MB text file byte by byte and line by line: the host layer's buffered file
-// stream and text file against std::ifstream.
+// stream and text file against std::ifstream; loading it whole into a TMemoryStream against one
+// read(2) of the whole file into a malloc'd buffer.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,10 +91,36 @@ void IfstreamGetline(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * FileSize);
 }
 
+void MemoryStreamLoadFromFile(benchmark::State& state) {
+  for (auto _ : state) {
+    vyr::TMemoryStream memory;
+    memory.LoadFromFile(SampleFile());
+    benchmark::DoNotOptimize(memory.Memory());
+  }
+  state.SetBytesProcessed(state.iterations() * FileSize);
+}
+
+// The floor: the size from fstat, one malloc, one read of the whole file.
+void ReadWholeFile(benchmark::State& state) {
+  for (auto _ : state) {
+    const int fd = open(SampleFile().c_str(), O_RDONLY);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) state.SkipWithError("open");
+    char* data = static_cast<char*>(std::malloc(static_cast<size_t>(st.st_size)));
+    if (read(fd, data, static_cast<size_t>(st.st_size)) != st.st_size) state.SkipWithError("read");
+    benchmark::DoNotOptimize(data);
+    std::free(data);
+    close(fd);
+  }
+  state.SetBytesProcessed(state.iterations() * FileSize);
+}
+
 BENCHMARK(FileStreamByteByByte)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfstreamGet)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextFileReadLn)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfstreamGetline)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryStreamLoadFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadWholeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

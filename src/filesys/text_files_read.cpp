@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/cpu/byte_scan.h"
+#include "host/cpu/line_ends.h"
 #include "host/files/dir_search.h"
 #include "host/files/file_services.h"
 #include "host/files/native_file.h"
@@ -26,39 +26,39 @@ void ReportThousands(const TLineCountFeedback& Feedback, Int64 Before, Int64 Aft
     Feedback(nullptr, static_cast<Double>(m), 0);
 }
 
-// The line ends in a stream of bytes, as the text files split lines: each LF, and each CR not
-// followed by an LF (a CR LF counts once, at its LF). The bytes come a block at a time and the
-// line ends are found with memchr, which the C library runs many bytes at a time.
+// The line ends in a stream of bytes, as the text files split lines: each CR, and each LF
+// that does not follow a CR (a CR LF counts once, at its CR). The bytes come a block at a time;
+// an LF that starts a block may complete the previous block's last CR.
 class LineEndCounter {
  public:
   void Add(const char* P, size_t N) {
     if (N == 0) return;
-    const char* end = P + N;
-    const auto* bytes = reinterpret_cast<const Byte*>(P);
-    // Every LF ends a line, and so does every CR that no LF follows.
-    FEnds += static_cast<Int64>(detail::CountByte(bytes, N, '\n') + detail::CountByteNotBefore(bytes, N, '\r', '\n'));
-    if (FPendingCR && P[0] != '\n') ++FEnds;  // the CR that ended the previous block stood alone
-    FPendingCR = end[-1] == '\r';
-    FOpenLine = end[-1] != '\n' && end[-1] != '\r';
+    FEnds += static_cast<Int64>(detail::CountLineEnds(reinterpret_cast<const Byte*>(P), N, FAfterCR));
+    FAfterCR = P[N - 1] == '\r';
+    FOpenLine = P[N - 1] != '\n' && P[N - 1] != '\r';
   }
-  // Line ends so far (a CR at the very end not yet counted), and the lines of the whole stream
-  // once it is over.
+  // Line ends so far, and the lines of the whole stream once it is over.
   Int64 Ends() const { return FEnds; }
-  Int64 Lines() const { return FEnds + (FPendingCR || FOpenLine ? 1 : 0); }
+  Int64 Lines() const { return FEnds + (FOpenLine ? 1 : 0); }
 
  private:
   Int64 FEnds = 0;
-  bool FPendingCR = false;  // the last byte was a CR, whose fate the next byte decides
-  bool FOpenLine = false;   // the bytes so far end inside a line
+  bool FAfterCR = false;   // the last byte was a CR
+  bool FOpenLine = false;  // the bytes so far end inside a line
 };
 
-// Counts the lines of a file a megabyte at a time, without taking the lines apart.
+constexpr std::size_t kLineCountBlock = 256 * 1024;
+
+// Counts the lines of a file a block at a time, without taking the lines apart. The block is
+// small enough to stay in the processor's second-level cache between the read that fills it
+// and the scan: a larger one is copied out to memory and fetched back, which costs more than
+// the extra reads save.
 Integer CountLinesOfFile(const std::string& FileName, const TLineCountFeedback& Feedback) {
   detail::FileError error;
   std::unique_ptr<detail::NativeFile> file(
       detail::NativeFile::Open(FileName, detail::faRead, detail::fsDenyNone, detail::fdOpenExisting, error));
   if (!file) RaiseInOut(error.Code);
-  std::vector<char> buf(1 << 20);
+  std::vector<char> buf(kLineCountBlock);
   LineEndCounter counter;
   for (Int64 offset = 0;;) {
     const Int64 got = file->ReadAt(buf.data(), static_cast<Int64>(buf.size()), offset, error);

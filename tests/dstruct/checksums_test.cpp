@@ -85,6 +85,8 @@ TEST_P(ChecksumPaths, TakesTheRequestedPath) {
       EXPECT_EQ(crc, CpuHasClmul() ? "pclmul" : "portable");
       EXPECT_EQ(sha, CpuHasShaNi() ? "sha-ni" : "portable");
       break;
+    case cplAvx2:  // no checksum path of its own
+      break;
     case cplAvx512:
       EXPECT_EQ(crc, "vpclmul");
       break;
@@ -149,7 +151,7 @@ TEST_P(ChecksumPaths, EqualToZlibAndOpenSsl) {
 #endif
 
 std::string PathLevelName(const ::testing::TestParamInfo<detail::TCpuPathLevel>& Info) {
-  static const char* const Names[] = {"Portable", "Sse", "Avx512"};
+  static const char* const Names[] = {"Portable", "Sse", "Avx2", "Avx512"};
   return Names[Info.param];
 }
 

@@ -121,14 +121,14 @@ class VYR_API TMemoryStream : public TStream {
   Integer Read(void* Buffer, Integer Count) override;
   Integer Write(const void* Buffer, Integer Count) override;
   Int64 Seek(Int64 Offset, TSeekOrigin Origin) override;
-  Int64 Size() override { return static_cast<Int64>(FData.size()); }
+  Int64 Size() override { return FSize; }
   // New bytes are zero; the position moves back to the end if it lay beyond. Memory that cannot
   // be had raises EOutOfMemory.
   void SetSize(Int64 NewSize) override;
 
   // The bytes, valid until the size next changes.
-  void* Memory() { return FData.data(); }
-  const void* Memory() const { return FData.data(); }
+  void* Memory() { return Bytes(); }
+  const void* Memory() const { return Bytes(); }
   // Empties the stream; the position becomes 0.
   void Clear();
   // Replaces the contents with all of Stream (read from its beginning) or of the file; the
@@ -140,8 +140,19 @@ class VYR_API TMemoryStream : public TStream {
   void SaveToFile(const std::string& FileName);
 
  protected:
-  std::string FData;
+  // The bytes are FData[0, FSize) of a block of FCapacity. Not a std::string, which cannot
+  // grow without zero-filling the bytes that a load overwrites at once.
+  std::unique_ptr<char[]> FData;
+  Int64 FSize = 0;
+  Int64 FCapacity = 0;
   Int64 FPosition = 0;
+
+  // The first byte (never null, also when empty).
+  char* Bytes() const;
+  // Makes the size NewSize, keeping the bytes below it. New bytes are zero unless Fill is false
+  // (the caller then writes them all). The block grows at least to Grow bytes. Throws
+  // std::bad_alloc or std::length_error and is then unchanged.
+  void Resize(Int64 NewSize, bool Fill = true, Int64 Grow = 0);
 };
 
 // A memory stream built from and read back as a string.
@@ -149,7 +160,7 @@ class VYR_API TStringStream : public TMemoryStream {
  public:
   explicit TStringStream(const std::string& AString = std::string());
 
-  std::string DataString() const { return FData; }
+  std::string DataString() const { return std::string(Bytes(), static_cast<size_t>(FSize)); }
   // Reads up to Count bytes from the position.
   std::string ReadString(Integer Count);
   // Writes the characters at the position (overwriting, extending the stream at its end).

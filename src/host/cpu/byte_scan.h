@@ -67,21 +67,4 @@ inline std::size_t CountByte(const Byte* P, std::size_t N, Byte B) {
   return count;
 }
 
-// Number of positions i in [0, N - 1) where P[i] is B and P[i + 1] is not C: a B in the last
-// byte is left for the caller, whose next block decides it.
-inline std::size_t CountByteNotBefore(const Byte* P, std::size_t N, Byte B, Byte C) {
-  std::size_t count = 0, i = 0;
-#if defined(__SSE2__)
-  const __m128i b = _mm_set1_epi8(static_cast<char>(B)), c = _mm_set1_epi8(static_cast<char>(C));
-  for (; i + 17 <= N; i += 16) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i + 1));
-    const int mask = _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(next, c), _mm_cmpeq_epi8(here, b)));
-    count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(mask)));
-  }
-#endif
-  for (; i + 1 < N; ++i) count += P[i] == B && P[i + 1] != C;
-  return count;
-}
-
 }  // namespace vyr::detail

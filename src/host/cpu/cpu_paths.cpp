@@ -56,6 +56,15 @@ bool CpuHasAvx512Clmul() {
 bool CpuHasAvx512Clmul() { return false; }
 #endif
 
+#ifdef VYR_X86_AVX2
+bool CpuHasAvx2() {
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return Has;
+}
+#else
+bool CpuHasAvx2() { return false; }
+#endif
+
 bool X87RoundsToExtended() {
 #ifdef VYR_X86
   unsigned short control;

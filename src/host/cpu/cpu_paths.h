@@ -6,9 +6,10 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define VYR_X86 1
-// Windows does not align the stack beyond 16 bytes, so spilled 512-bit registers could fault:
-// the AVX-512 paths are left to the other platforms.
+// Windows does not align the stack beyond 16 bytes, so spilled 256- and 512-bit registers could
+// fault: the AVX2 and AVX-512 paths are left to the other platforms.
 #if !defined(_WIN32)
+#define VYR_X86_AVX2 1
 #define VYR_X86_AVX512 1
 #endif
 #endif
@@ -17,7 +18,8 @@ namespace vyr::detail {
 
 enum TCpuPathLevel {
   cplPortable,  // plain C++ only
-  cplSse,       // 128-bit instructions: PCLMULQDQ, SHA-NI, SSSE3
+  cplSse,       // 128-bit instructions: SSE2, PCLMULQDQ, SHA-NI, SSSE3
+  cplAvx2,      // 256-bit instructions: AVX2
   cplAvx512,    // 512-bit instructions: VPCLMULQDQ
 };
 
@@ -30,6 +32,7 @@ bool CpuHasClmul();
 bool CpuHasAvx512Clmul();
 bool CpuHasShaNi();
 bool CpuHasSsse3();
+bool CpuHasAvx2();
 
 // True when the x87 unit rounds to nearest with the full 64-bit significand, as the fast decimal
 // paths need. A host application may have set it otherwise.

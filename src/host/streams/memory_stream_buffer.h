@@ -15,14 +15,14 @@ class MemoryStreamBuffer : private TMemoryStream {
 
   // The bytes from the position on (none when the position lies at or beyond the end).
   static const Byte* Data(const TMemoryStream& S, std::size_t& Count) {
-    const std::string& data = S.*&MemoryStreamBuffer::FData;
+    const Int64 size = S.*&MemoryStreamBuffer::FSize;
     const Int64 pos = S.*&MemoryStreamBuffer::FPosition;
-    if (pos >= static_cast<Int64>(data.size())) {
+    if (pos >= size) {
       Count = 0;
       return nullptr;
     }
-    Count = static_cast<std::size_t>(static_cast<Int64>(data.size()) - pos);
-    return reinterpret_cast<const Byte*>(data.data()) + pos;
+    Count = static_cast<std::size_t>(size - pos);
+    return reinterpret_cast<const Byte*>((S.*&MemoryStreamBuffer::FData).get()) + pos;
   }
   static Int64 Position(const TMemoryStream& S) { return S.*&MemoryStreamBuffer::FPosition; }
   // Sets the position to one within the stream (as a seek from the beginning would).

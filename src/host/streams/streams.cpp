@@ -13,14 +13,6 @@ namespace vyr {
 namespace {
 
 // Moves Count bytes in pieces, since one Read or Write moves at most an Integer's worth.
-void ReadAll(TStream& Stream, char* Data, Int64 Count) {
-  for (Int64 done = 0; done < Count;) {
-    const Integer n = static_cast<Integer>(std::min<Int64>(Count - done, 1 << 30));
-    Stream.ReadBuffer(Data + done, n);
-    done += n;
-  }
-}
-
 void WriteAll(TStream& Stream, const char* Data, Int64 Count) {
   for (Int64 done = 0; done < Count;) {
     const Integer n = static_cast<Integer>(std::min<Int64>(Count - done, 1 << 30));
@@ -76,7 +68,7 @@ Integer TMemoryStream::Read(void* Buffer, Integer Count) {
   const Int64 size = Size();
   if (Count <= 0 || FPosition >= size) return 0;
   const Integer n = static_cast<Integer>(std::min<Int64>(Count, size - FPosition));
-  std::memcpy(Buffer, FData.data() + FPosition, static_cast<size_t>(n));
+  std::memcpy(Buffer, Bytes() + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
 }
@@ -86,14 +78,12 @@ Integer TMemoryStream::Write(const void* Buffer, Integer Count) {
   const Int64 end = FPosition + Count;
   if (end > Size()) {
     try {
-      if (static_cast<Int64>(FData.capacity()) < end)
-        FData.reserve(static_cast<size_t>(std::max<Int64>(end, Size() * 2)));
-      FData.resize(static_cast<size_t>(end));
+      Resize(end, true, std::max<Int64>(end, std::min(Size(), kMaxMemoryStreamSize / 2) * 2));
     } catch (const std::exception&) {
       return 0;  // no memory for it: nothing is written
     }
   }
-  std::memcpy(FData.data() + FPosition, Buffer, static_cast<size_t>(Count));
+  std::memcpy(Bytes() + FPosition, Buffer, static_cast<size_t>(Count));
   FPosition = end;
   return Count;
 }
@@ -103,12 +93,29 @@ Int64 TMemoryStream::Seek(Int64 Offset, TSeekOrigin Origin) {
   return FPosition;
 }
 
+char* TMemoryStream::Bytes() const {
+  static char none[1];
+  return FData ? FData.get() : none;
+}
+
+void TMemoryStream::Resize(Int64 NewSize, bool Fill, Int64 Grow) {
+  if (NewSize > kMaxMemoryStreamSize || static_cast<std::uint64_t>(NewSize) > SIZE_MAX / 2)
+    throw std::length_error("memory stream size");
+  if (NewSize > FCapacity) {
+    const Int64 capacity = std::max(NewSize, Grow);
+    std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(capacity));
+    if (FSize > 0) std::memcpy(block.get(), FData.get(), static_cast<size_t>(FSize));
+    FData = std::move(block);
+    FCapacity = capacity;
+  }
+  if (Fill && NewSize > FSize) std::memset(FData.get() + FSize, 0, static_cast<size_t>(NewSize - FSize));
+  FSize = NewSize;
+}
+
 void TMemoryStream::SetSize(Int64 NewSize) {
   if (NewSize < 0) NewSize = 0;
   try {
-    if (NewSize > kMaxMemoryStreamSize || static_cast<std::uint64_t>(NewSize) > FData.max_size())
-      throw std::length_error("size");
-    FData.resize(static_cast<size_t>(NewSize));
+    Resize(NewSize);
   } catch (const std::exception&) {
     throw EOutOfMemory("Out of memory while expanding memory stream");
   }
@@ -116,17 +123,36 @@ void TMemoryStream::SetSize(Int64 NewSize) {
 }
 
 void TMemoryStream::Clear() {
-  FData.clear();
-  FData.shrink_to_fit();
-  FPosition = 0;
+  FData.reset();
+  FSize = FCapacity = FPosition = 0;
 }
 
 void TMemoryStream::LoadFromStream(TStream& Stream) {
   Stream.SetPosition(0);
-  const Int64 count = Stream.Size();
-  SetSize(count);
+  const Int64 count = std::max<Int64>(Stream.Size(), 0);
+  // The bytes are read straight into place, without zero-filling them first (for a large file
+  // that doubled the time). Whatever a failed read leaves unread is zeroed, as before.
+  const Int64 kept = FSize;
+  try {
+    FSize = 0;  // nothing of the old contents is copied into a new block
+    Resize(count, false);
+  } catch (const std::exception&) {
+    FSize = kept;  // unchanged
+    throw EOutOfMemory("Out of memory while expanding memory stream");
+  }
   FPosition = 0;
-  ReadAll(Stream, FData.data(), count);
+  Int64 done = 0;
+  try {
+    while (done < count) {
+      const Integer n = static_cast<Integer>(std::min<Int64>(count - done, 1 << 30));
+      const Integer got = Stream.Read(Bytes() + done, n);
+      if (got > 0) done += got;
+      if (got != n) throw EReadError("Stream read error");
+    }
+  } catch (...) {
+    std::memset(Bytes() + done, 0, static_cast<size_t>(count - done));
+    throw;
+  }
 }
 
 void TMemoryStream::LoadFromFile(const std::string& FileName) {
@@ -134,22 +160,25 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
   LoadFromStream(file);
 }
 
-void TMemoryStream::SaveToStream(TStream& Stream) { WriteAll(Stream, FData.data(), Size()); }
+void TMemoryStream::SaveToStream(TStream& Stream) { WriteAll(Stream, Bytes(), Size()); }
 
 void TMemoryStream::SaveToFile(const std::string& FileName) {
   // Through a scratch file that then replaces the old file: a failure leaves the old file whole.
-  detail::SaveWholeFile(FileName, FData);
+  detail::SaveWholeFile(FileName, std::string_view(Bytes(), static_cast<size_t>(FSize)));
 }
 
 // --- TStringStream ---
 
-TStringStream::TStringStream(const std::string& AString) { FData = AString; }
+TStringStream::TStringStream(const std::string& AString) {
+  Resize(static_cast<Int64>(AString.size()), false);
+  if (!AString.empty()) std::memcpy(Bytes(), AString.data(), AString.size());
+}
 
 std::string TStringStream::ReadString(Integer Count) {
   const Int64 size = Size();
   if (Count <= 0 || FPosition >= size) return {};
   const size_t n = static_cast<size_t>(std::min<Int64>(Count, size - FPosition));
-  std::string result = FData.substr(static_cast<size_t>(FPosition), n);
+  std::string result(Bytes() + FPosition, n);
   FPosition += static_cast<Int64>(n);
   return result;
 }
