@@ -28,6 +28,10 @@ class CanvasDevice {
   virtual void SetPixel(Integer X, Integer Y, TColor Color) = 0;
   // Copies Source's pixels to (X, Y), unscaled.
   virtual void Draw(Integer X, Integer Y, const BitmapImage& Source) = 0;
+  // The calls up to EndFigure form one figure placed at (X, Y) (see CanvasFigure); a device
+  // without figures draws them as they come. Pairs may nest; only the outer one counts.
+  virtual void BeginFigure(Integer /*X*/, Integer /*Y*/) {}
+  virtual void EndFigure() {}
 #if defined(_WIN32)
   // The DC drawn on, with the objects for Pen, Brush and Font selected; nullptr where the
   // device has no DC an application could draw on.

@@ -59,6 +59,13 @@ class PageRecording final : public CanvasDevice {
     FCalls.push_back([=](CanvasDevice& D) { D.Draw(X, Y, *copy); });
   }
 
+  void BeginFigure(Integer X, Integer Y) override {
+    FCalls.push_back([=](CanvasDevice& D) { D.BeginFigure(X, Y); });
+  }
+  void EndFigure() override {
+    FCalls.push_back([](CanvasDevice& D) { D.EndFigure(); });
+  }
+
   size_t Size() const { return FCalls.size(); }
   // Plays calls From .. Size() - 1 on Device.
   void Play(CanvasDevice& Device, size_t From = 0) const {
