@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "vyrkestrum/host/graphics.h"
@@ -38,6 +39,17 @@ class CanvasDevice {
   virtual HDC Handle(const TPen&, const TBrush&, const TFont&) { return nullptr; }
 #endif
 };
+
+// A copy of a pen, brush or font as it is now, for drawing later (a font keeps its pixel height
+// exactly, not through points).
+template <class T>
+std::shared_ptr<T> CopyOf(const T& Value) {
+  auto copy = std::make_shared<T>();
+  if constexpr (std::is_same_v<T, TFont>) copy->SetPixelsPerInch(Value.PixelsPerInch());
+  copy->Assign(&Value);
+  if constexpr (std::is_same_v<T, TFont>) copy->SetHeight(Value.Height());
+  return copy;
+}
 
 // A bitmap's pixels and the device drawing on them.
 class BitmapImage {

@@ -19,9 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -32,6 +33,33 @@
 namespace vyr::detail {
 namespace {
 
+// Recordings of figures by key, shared by the documents of the process and never released:
+// Cairo 1.16 loses the copy it makes of a recording painted on a PDF page (1.8 KB) when the
+// recording is released. At most MaxFigures are kept; a figure beyond them is drawn where it is
+// placed.
+class FigureStore {
+ public:
+  static constexpr size_t MaxFigures = 4096;
+  // Takes Recording: gives the recording kept for Key (Recording, when it is the first), or
+  // nullptr when the store is full.
+  cairo_surface_t* Keep(std::string Key, cairo_surface_t* Recording) {
+    const std::lock_guard<std::mutex> lock(FLock);
+    auto it = FKept.find(Key);
+    if (it == FKept.end() && FKept.size() < MaxFigures) it = FKept.emplace(std::move(Key), cairo_surface_reference(Recording)).first;
+    cairo_surface_destroy(Recording);  // never painted: released whole
+    return it == FKept.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::mutex FLock;
+  std::unordered_map<std::string, cairo_surface_t*> FKept;
+};
+
+FigureStore& Figures() {
+  static FigureStore* const store = new FigureStore;  // kept past the end of the process's statics
+  return *store;
+}
+
 class CairoDevice final : public CanvasDevice {
  public:
   // Draws with Cr on a page of W x H pixels.
@@ -41,19 +69,24 @@ class CairoDevice final : public CanvasDevice {
       cairo_destroy(FCr);
       cairo_surface_destroy(FFigure.Surface);
     }
-    for (auto& [key, figure] : FFigures) cairo_surface_destroy(figure);
     for (auto& [key, face] : FFaces) cairo_font_face_destroy(face);
   }
 
   void Line(Integer X0, Integer Y0, Integer X1, Integer Y1, const TPen& Pen) override {
-    Note('L', {X0 - FFigure.X, Y0 - FFigure.Y, X1 - FFigure.X, Y1 - FFigure.Y}, &Pen);
+    if (FFigure.Surface) {
+      Note('L', {X0 - FFigure.X, Y0 - FFigure.Y, X1 - FFigure.X, Y1 - FFigure.Y}, &Pen);
+      Again([=, pen = CopyOf(Pen)](CanvasDevice& D) { D.Line(X0, Y0, X1, Y1, *pen); });
+    }
     if (Pen.Style() == psClear) return;
     const Segment s{X0, Y0, X1, Y1};
     Stroke(&s, 1, Pen);
   }
 
   void Rectangle(Integer L, Integer T, Integer R, Integer B, const TPen& Pen, const TBrush& Brush) override {
-    Note('R', {L - FFigure.X, T - FFigure.Y, R - FFigure.X, B - FFigure.Y}, &Pen, &Brush);
+    if (FFigure.Surface) {
+      Note('R', {L - FFigure.X, T - FFigure.Y, R - FFigure.X, B - FFigure.Y}, &Pen, &Brush);
+      Again([=, pen = CopyOf(Pen), brush = CopyOf(Brush)](CanvasDevice& D) { D.Rectangle(L, T, R, B, *pen, *brush); });
+    }
     if (R < L) std::swap(L, R);
     if (B < T) std::swap(T, B);
     if (Pen.Style() == psClear) {  // the fill alone is a pixel smaller, as in GDI
@@ -68,7 +101,10 @@ class CairoDevice final : public CanvasDevice {
   }
 
   void Ellipse(Integer L0, Integer T0, Integer R0, Integer B0, const TPen& Pen, const TBrush& Brush) override {
-    Note('E', {L0 - FFigure.X, T0 - FFigure.Y, R0 - FFigure.X, B0 - FFigure.Y}, &Pen, &Brush);
+    if (FFigure.Surface) {
+      Note('E', {L0 - FFigure.X, T0 - FFigure.Y, R0 - FFigure.X, B0 - FFigure.Y}, &Pen, &Brush);
+      Again([=, pen = CopyOf(Pen), brush = CopyOf(Brush)](CanvasDevice& D) { D.Ellipse(L0, T0, R0, B0, *pen, *brush); });
+    }
     double L = L0, T = T0, R = R0, B = B0;
     if (R < L) std::swap(L, R);
     if (B < T) std::swap(T, B);
@@ -96,6 +132,7 @@ class CairoDevice final : public CanvasDevice {
     if (FFigure.Surface) {
       Note('G', {Int64(Points.size())}, &Pen, &Brush);
       for (const TPoint& p : Points) Note('p', {p.X - FFigure.X, p.Y - FFigure.Y});
+      Again([=, pen = CopyOf(Pen), brush = CopyOf(Brush)](CanvasDevice& D) { D.Polygon(Points, *pen, *brush); });
     }
     const bool reach = std::all_of(Points.begin(), Points.end(), [&](const TPoint& P) { return InReach(P.X, P.Y, P.X, P.Y); });
     if (Brush.Style() != bsClear && reach) {  // even-odd over the points' pixels, as the raster fills
@@ -124,6 +161,7 @@ class CairoDevice final : public CanvasDevice {
            nullptr, &Brush);
       NoteText(Font.Name());
       NoteText(Text);
+      Again([=, font = CopyOf(Font), brush = CopyOf(Brush)](CanvasDevice& D) { D.TextOut(X, Y, Text, *font, *brush); });
     }
     FtGlyphRun run;
     if (!FtLayoutText(Text, Font, run)) return;
@@ -159,12 +197,18 @@ class CairoDevice final : public CanvasDevice {
   Byte TextPitchAndFamily(const TFont& Font) override { return FtPitchAndFamily(Font); }
   TColor GetPixel(Integer, Integer) override { return clInvalidPixel; }  // a vector page has no pixels to read
   void SetPixel(Integer X, Integer Y, TColor Color) override {
-    Note('P', {X - FFigure.X, Y - FFigure.Y, Color});
+    if (FFigure.Surface) {
+      Note('P', {X - FFigure.X, Y - FFigure.Y, Color});
+      Again([=](CanvasDevice& D) { D.SetPixel(X, Y, Color); });
+    }
     Fill(X, Y, Int64(X) + 1, Int64(Y) + 1, Color);
   }
 
   void Draw(Integer X, Integer Y, const BitmapImage& Source) override {
-    FFigure.Shared = false;  // the pixels are not part of the key
+    if (FFigure.Surface) {
+      FFigure.Kept = false;  // the pixels are not part of the key
+      Again([=, source = &Source](CanvasDevice& D) { D.Draw(X, Y, *source); });  // drawn again before the figure ends
+    }
     const Integer w = Source.Width(), h = Source.Height();
     if (w == 0 || h == 0 || !InReach(X, Y, double(X) + w, double(Y) + h)) return;
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -186,10 +230,11 @@ class CairoDevice final : public CanvasDevice {
     cairo_surface_destroy(img);
   }
 
-  // A figure is drawn into a recording surface whose origin is the figure's; its key is its
-  // calls relative to that origin. Figures with the same key share the first one's recording,
-  // so the PDF holds it once as a form object. A figure the page's edge cut, or holding a
-  // bitmap, is placed without being kept.
+  // A figure is drawn into a recording surface whose origin is the figure's place; its key is its
+  // calls relative to that place. The first recording of a key is kept (Figures()) and placed
+  // wherever a figure with that key ends, so the PDF holds it once as a form object. A figure the
+  // page's edge or the coordinate range cut, or one holding a bitmap, is not the same wherever
+  // it is placed: its recording is dropped and its calls are drawn again on the page.
   void BeginFigure(Integer X, Integer Y) override {
     if (FFigure.Surface) {
       ++FFigure.Depth;
@@ -210,22 +255,18 @@ class CairoDevice final : public CanvasDevice {
     }
     cairo_destroy(FCr);
     FCr = FFigure.Page;
-    cairo_surface_t* recording = FFigure.Surface;
-    FFigure.Surface = nullptr;
-    if (FFigure.Shared) {
-      auto [it, added] = FFigures.try_emplace(std::move(FFigure.Key), recording);
-      if (!added) {
-        cairo_surface_destroy(recording);
-        recording = it->second;
-      }
-      cairo_surface_reference(recording);
+    Figure figure = std::move(FFigure);
+    FFigure = {};
+    cairo_surface_t* recording = figure.Kept ? Figures().Keep(std::move(figure.Key), figure.Surface) : nullptr;
+    if (!figure.Kept) cairo_surface_destroy(figure.Surface);
+    if (!recording) {
+      for (const auto& call : figure.Calls) call(*this);
+      return;
     }
     cairo_save(FCr);
-    cairo_set_source_surface(FCr, recording, FFigure.X, FFigure.Y);
+    cairo_set_source_surface(FCr, recording, double(figure.X), double(figure.Y));
     cairo_paint(FCr);
     cairo_restore(FCr);
-    cairo_surface_destroy(recording);
-    FFigure.X = FFigure.Y = 0;
   }
 
  private:
@@ -257,7 +298,9 @@ class CairoDevice final : public CanvasDevice {
     FFigure.Key.append(Text);
   }
   // The page's edge or the coordinate range cut what was drawn: the figure is not kept.
-  void Clipped() { FFigure.Shared = false; }
+  void Clipped() { FFigure.Kept = false; }
+  // Keeps a call of the figure being drawn, to draw it on the page should the figure not be kept.
+  void Again(std::function<void(CanvasDevice&)> Call) { FFigure.Calls.push_back(std::move(Call)); }
 
   void SetColor(TColor Color) {
     const TColor c = ColorToRGB(Color);
@@ -387,10 +430,10 @@ class CairoDevice final : public CanvasDevice {
     cairo_t* Page = nullptr;             // the page's context, FCr before and after
     Int64 X = 0, Y = 0;                  // the figure's origin (0 outside a figure)
     int Depth = 0;                       // figures begun inside it
-    bool Shared = true;                  // it may be kept for figures with the same key
+    bool Kept = true;                    // nothing cut, no bitmap: the same wherever it is placed
     std::string Key;
+    std::vector<std::function<void(CanvasDevice&)>> Calls;  // to draw it on the page instead
   } FFigure;
-  std::unordered_map<std::string, cairo_surface_t*> FFigures;  // kept recordings by key
 };
 
 cairo_status_t AppendBytes(void* Closure, const unsigned char* Data, unsigned int Length) {
