@@ -258,7 +258,8 @@ namespace detail {
 // Makes the drawing calls on Canvas while it lives one figure placed at (X, Y). A device that
 // keeps figures (the POSIX printer's PDF) stores identical figures once and places them again;
 // every other device draws the calls as they come. A figure inside a figure adds nothing.
-class VYR_API CanvasFigure {
+// Internal to the library (not exported): its own marks use it.
+class CanvasFigure {
  public:
   CanvasFigure(TCanvas& Canvas, Integer X, Integer Y);
   ~CanvasFigure();

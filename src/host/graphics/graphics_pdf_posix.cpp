@@ -10,12 +10,9 @@
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
-#define POINTERHOLDER_TRANSITION 4  // qpdf's interfaces with std::shared_ptr only
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pl_Flate.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <qpdf/qpdf-c.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -442,23 +440,70 @@ cairo_status_t AppendBytes(void* Closure, const unsigned char* Data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// qpdf's C interface, loaded when a document is first written. Linking qpdf's C++ library would
+// bind its references to standard-library type information to the copies this library exports,
+// and qpdf, which is never unloaded, would then keep this library loaded after its last dlclose.
+struct Qpdf {
+  decltype(&qpdf_init) Init;
+  decltype(&qpdf_cleanup) Cleanup;
+  decltype(&qpdf_silence_errors) SilenceErrors;
+  decltype(&qpdf_set_suppress_warnings) SuppressWarnings;
+  decltype(&qpdf_read_memory) ReadMemory;
+  decltype(&qpdf_init_write_memory) InitWriteMemory;
+  decltype(&qpdf_set_object_stream_mode) SetObjectStreamMode;
+  decltype(&qpdf_set_deterministic_ID) SetDeterministicId;
+  decltype(&qpdf_write) Write;
+  decltype(&qpdf_get_buffer_length) BufferLength;
+  decltype(&qpdf_get_buffer) Buffer;
+  decltype(&qpdf_get_error) Error;
+  decltype(&qpdf_get_error_full_text) ErrorText;
+};
+
+// The loaded interface; nullptr where qpdf (Debian package libqpdf29) is not installed.
+const Qpdf* LoadQpdf() {
+  static const Qpdf* const loaded = []() -> const Qpdf* {
+    void* lib = dlopen("libqpdf.so.29", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static Qpdf q;
+    bool found = true;
+    const auto get = [&](auto& Fn, const char* Name) {
+      Fn = reinterpret_cast<std::remove_reference_t<decltype(Fn)>>(dlsym(lib, Name));
+      found = found && Fn;
+    };
+    get(q.Init, "qpdf_init"), get(q.Cleanup, "qpdf_cleanup"), get(q.SilenceErrors, "qpdf_silence_errors");
+    get(q.SuppressWarnings, "qpdf_set_suppress_warnings"), get(q.ReadMemory, "qpdf_read_memory");
+    get(q.InitWriteMemory, "qpdf_init_write_memory"), get(q.SetObjectStreamMode, "qpdf_set_object_stream_mode");
+    get(q.SetDeterministicId, "qpdf_set_deterministic_ID"), get(q.Write, "qpdf_write");
+    get(q.BufferLength, "qpdf_get_buffer_length"), get(q.Buffer, "qpdf_get_buffer");
+    get(q.Error, "qpdf_get_error"), get(q.ErrorText, "qpdf_get_error_full_text");
+    return found ? &q : nullptr;
+  }();
+  return loaded;
+}
+
 // Cairo writes every object of a page on its own, uncompressed but for the content streams (a
 // few hundred bytes a page), and names a form object in a page's resources once per use. qpdf
-// reads that and writes it again with the small objects packed into compressed object streams,
-// each resource named once and every stream at the best compression.
-std::vector<Byte> Compact(const std::vector<Byte>& Pdf) {
-  QPDF reader;
-  reader.setSuppressWarnings(true);  // the repeated names, which qpdf reports while reading
-  reader.processMemoryFile("document", reinterpret_cast<const char*>(Pdf.data()), Pdf.size());
-  QPDFWriter writer(reader);
-  writer.setOutputMemory();
-  writer.setObjectStreamMode(qpdf_o_generate);
-  writer.setRecompressFlate(true);
-  writer.setDeterministicID(true);
-  Pl_Flate::setCompressionLevel(9);
-  writer.write();
-  const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-  return std::vector<Byte>(out->getBuffer(), out->getBuffer() + out->getSize());
+// reads that and writes it again with the small objects packed into compressed object streams
+// and each resource named once. Without qpdf the document stays as Cairo wrote it.
+std::vector<Byte> Compact(std::vector<Byte> Pdf) {
+  const Qpdf* q = LoadQpdf();
+  if (!q) return Pdf;
+  qpdf_data data = q->Init();
+  const std::unique_ptr<qpdf_data, void (*)(qpdf_data*)> release(&data, q->Cleanup);
+  q->SilenceErrors(data);
+  q->SuppressWarnings(data, QPDF_TRUE);  // the repeated names, which qpdf reports while reading
+  const auto failed = [&](QPDF_ERROR_CODE Code) {
+    if ((Code & QPDF_ERRORS) == 0) return;
+    const qpdf_error error = q->Error(data);
+    throw EPrinter(std::string("Cannot write the document: ") + (error ? q->ErrorText(data, error) : "qpdf failed"));
+  };
+  failed(q->ReadMemory(data, "document", reinterpret_cast<const char*>(Pdf.data()), Pdf.size(), nullptr));
+  failed(q->InitWriteMemory(data));
+  q->SetObjectStreamMode(data, qpdf_o_generate);
+  q->SetDeterministicId(data, QPDF_TRUE);
+  failed(q->Write(data));
+  const unsigned char* out = q->Buffer(data);
+  return std::vector<Byte>(out, out + q->BufferLength(data));
 }
 
 }  // namespace
@@ -483,11 +528,7 @@ std::vector<Byte> RenderPdf(double WidthPt, double HeightPt, Integer Dpi, const 
   cairo_surface_finish(surface.get());
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
   if (status != CAIRO_STATUS_SUCCESS) throw EPrinter(std::string("Cannot render the document: ") + cairo_status_to_string(status));
-  try {
-    return Compact(pdf);
-  } catch (const std::exception& e) {
-    throw EPrinter(std::string("Cannot write the document: ") + e.what());
-  }
+  return Compact(std::move(pdf));
 }
 
 }  // namespace vyr::detail
