@@ -3,9 +3,11 @@
 //   beside Cairo drawing the same shapes (the marks' own calls, each turned into the Cairo call a
 //   programmer would write: a stroked line, a filled and stroked rectangle, arc or path, a 1 x 1
 //   rectangle for a pixel) without antialiasing into an image surface.
-// * 100 A4 pages at 300 dpi of the marks and text printed to a PDF file: the printer's vector
-//   PDF beside the raster pages the printer made before (each page drawn on a bitmap and put into
-//   the PDF as an image). The file size is the counter "bytes".
+// * 100 A4 pages at 300 dpi printed to a PDF file: the printer's vector PDF beside the raster
+//   pages the printer made before (each page drawn on a bitmap and put into the PDF as an image).
+//   Two kinds of page: "list", 40 lines of text and the 52 marks once each (a sparse page, whose
+//   raster compresses to 6 KB); "chart", a chart of four series of 250 marks on a dotted grid
+//   with axis labels and 15 lines of text. The file size is the counter "bytes".
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -127,6 +129,45 @@ void DrawPage(TCanvas& C, int Page) {
   for (int m = 0; m < 52; ++m) DrawMarkOnCanvas(C, Byte(m), 1600 + (m % 4) * 150, 250 + (m / 4) * 180);
 }
 
+// Four series of 250 marks on a dotted grid in a frame, axis labels, a title and a table.
+void DrawChartPage(TCanvas& C, int Page) {
+  const Integer L = 300, T = 300, R = 2200, B = 2000;
+  C.Font().SetName("DejaVu Sans");
+  C.Font().SetSize(10);
+  C.Brush().SetStyle(bsClear);
+  C.Pen().SetColor(clBlack);
+  C.TextOut(L, 150, "Run " + std::to_string(Page + 1) + ": voltage over time, four channels");
+  C.Rectangle(L, T, R, B);
+  C.Pen().SetStyle(psDot);
+  C.Pen().SetColor(clGray);
+  for (Integer x = L + 190; x < R; x += 190) C.MoveTo(x, T), C.LineTo(x, B);
+  for (Integer y = T + 170; y < B; y += 170) C.MoveTo(L, y), C.LineTo(R, y);
+  C.Pen().SetStyle(psSolid);
+  C.Pen().SetColor(clBlack);
+  for (int i = 0; i <= 10; ++i) {
+    C.TextOut(L + i * 190 - 20, B + 20, std::to_string(i * 10));
+    C.TextOut(L - 120, B - i * 170 - 20, std::to_string(i) + ".0 V");
+  }
+  const TColor colors[4] = {clRed, clBlue, 0x008000, clBlack};
+  C.Brush().SetStyle(bsSolid);
+  for (int s = 0; s < 4; ++s) {
+    C.Pen().SetColor(colors[s]);
+    for (int i = 0; i < 250; ++i) {
+      const double t = i / 250.0;
+      const Integer x = L + 10 + Integer(t * (R - L - 20));
+      const Integer y = B - 100 - Integer((0.5 + 0.4 * std::sin(6.28 * t * (s + 1) + Page * 0.1 + s)) * (B - T - 200));
+      DrawMarkOnCanvas(C, Byte(s * 5 + 3), x, y);
+    }
+  }
+  C.Brush().SetStyle(bsClear);
+  C.Pen().SetColor(clBlack);
+  for (int line = 0; line < 15; ++line)
+    C.TextOut(300, 2200 + line * 60, "Channel " + std::to_string(line % 4 + 1) + ": mean 1.2345E+03 mV, sd 4.56E+01 mV, n = 250");
+  C.Brush().SetStyle(bsSolid);
+}
+
+using PageDrawer = void (*)(TCanvas&, int);
+
 std::string PdfPath() { return std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vyr_bench_print.pdf"; }
 
 std::int64_t FileSize(const std::string& Path) {
@@ -138,7 +179,7 @@ std::int64_t FileSize(const std::string& Path) {
   return n;
 }
 
-void Print_VectorPdf(benchmark::State& state) {
+void Print_VectorPdf(benchmark::State& state, PageDrawer DrawPage) {
   TPrinter& p = Printer();
   p.SetOutputFile(PdfPath());
   for (auto _ : state) {
@@ -158,7 +199,7 @@ cairo_status_t ToFile(void* File, const unsigned char* Data, unsigned int Length
 }
 
 // What the printer did before: each page a raster, put into the PDF as an image.
-void Print_RasterPdf(benchmark::State& state) {
+void Print_RasterPdf(benchmark::State& state, PageDrawer DrawPage) {
   const Integer w = 2480, h = 3508;  // A4 at 300 dpi
   for (auto _ : state) {
     FILE* f = std::fopen(PdfPath().c_str(), "wb");
@@ -191,8 +232,10 @@ void Print_RasterPdf(benchmark::State& state) {
 
 BENCHMARK(Marks_Library)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Marks_Cairo)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Print_VectorPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Print_RasterPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Print_VectorPdf, list, DrawPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Print_RasterPdf, list, DrawPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Print_VectorPdf, chart, DrawChartPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Print_RasterPdf, chart, DrawChartPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 # Packages made by `cpack` in the build directory from what is installed:
 #   Linux:   vyrkestrum_<version>_<arch>.deb (installs under /usr; the shared-library
-#            dependencies are found by dpkg-shlibdeps)
+#            dependencies are found by dpkg-shlibdeps; qpdf's, loaded at run time, is recommended)
 #   Windows: vyrkestrum-<version>-win64.zip (DLLs with the MinGW runtime, import libraries,
 #            headers, the CMake package and the pkg-config file)
 set(CPACK_PACKAGE_NAME vyrkestrum)
@@ -20,5 +20,7 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Loaded when a document is printed (not linked): printed PDFs are written compactly with it.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqpdf29)
 endif()
 include(CPack)

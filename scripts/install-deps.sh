@@ -10,7 +10,7 @@ packages=(
   ccache zlib1g-dev libssl-dev libboost-dev libre2-dev libisal-dev x11-common
   clang libclang-rt-14-dev binutils-mingw-w64-x86-64 dpkg-dev file
   libglib2.0-bin gvfs dbus
-  libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libcups2-dev cups-daemon cups-client libx11-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev libqpdf-dev libcups2-dev cups-daemon cups-client libx11-dev fonts-dejavu-core
   poppler-utils qpdf imagemagick xdg-utils trash-cli zenity xvfb xauth xdotool
   libfiu-dev fiu-utils
   fp-compiler fp-units-rtl

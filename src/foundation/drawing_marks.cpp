@@ -222,6 +222,8 @@ void DrawCharacter(TCanvas& C, Byte Mark, Integer x, Integer y) {
 }  // namespace
 
 void DrawMarkOnCanvas(TCanvas& Canvas, Byte Mark, Integer X, Integer Y) {
+  // One figure: a printed document keeps each kind of mark once and places it where it is drawn.
+  const detail::CanvasFigure figure(Canvas, X, Y);
   if (Mark >= 52) {
     DrawCharacter(Canvas, Mark, X, Y);
     return;

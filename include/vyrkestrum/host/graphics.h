@@ -254,6 +254,23 @@ class VYR_API TCanvas : public TPersistent {
   TPoint FPenPos;
 };
 
+namespace detail {
+// Makes the drawing calls on Canvas while it lives one figure placed at (X, Y). A device that
+// keeps figures (the POSIX printer's PDF) stores identical figures once and places them again;
+// every other device draws the calls as they come. A figure inside a figure adds nothing.
+// Internal to the library (not exported): its own marks use it.
+class CanvasFigure {
+ public:
+  CanvasFigure(TCanvas& Canvas, Integer X, Integer Y);
+  ~CanvasFigure();
+  CanvasFigure(const CanvasFigure&) = delete;
+  CanvasFigure& operator=(const CanvasFigure&) = delete;
+
+ private:
+  CanvasDevice* FDevice;
+};
+}  // namespace detail
+
 // ---- Bitmap ------------------------------------------------------------------------------------
 
 class EInvalidGraphic : public Exception {

@@ -54,6 +54,13 @@ void TCanvas::Draw(Integer X, Integer Y, const TBitmap& Bitmap) {
   if (auto* d = Device()) d->Draw(X, Y, Bitmap.Image());
 }
 
+detail::CanvasFigure::CanvasFigure(TCanvas& Canvas, Integer X, Integer Y) : FDevice(Canvas.Device()) {
+  if (FDevice) FDevice->BeginFigure(X, Y);
+}
+detail::CanvasFigure::~CanvasFigure() {
+  if (FDevice) FDevice->EndFigure();
+}
+
 void TCanvas::AttachPixels(void* Bits, Integer Width, Integer Height, Integer BytesPerLine) {
   if (Width < 0 || Height < 0) throw EInvalidGraphic("Pixel surface size out of range");
   if (BytesPerLine < 0 || Int64(BytesPerLine) < Int64(Width) * 4)

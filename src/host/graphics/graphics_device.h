@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "vyrkestrum/host/graphics.h"
@@ -28,12 +29,27 @@ class CanvasDevice {
   virtual void SetPixel(Integer X, Integer Y, TColor Color) = 0;
   // Copies Source's pixels to (X, Y), unscaled.
   virtual void Draw(Integer X, Integer Y, const BitmapImage& Source) = 0;
+  // The calls up to EndFigure form one figure placed at (X, Y) (see CanvasFigure); a device
+  // without figures draws them as they come. Pairs may nest; only the outer one counts.
+  virtual void BeginFigure(Integer /*X*/, Integer /*Y*/) {}
+  virtual void EndFigure() {}
 #if defined(_WIN32)
   // The DC drawn on, with the objects for Pen, Brush and Font selected; nullptr where the
   // device has no DC an application could draw on.
   virtual HDC Handle(const TPen&, const TBrush&, const TFont&) { return nullptr; }
 #endif
 };
+
+// A copy of a pen, brush or font as it is now, for drawing later (a font keeps its pixel height
+// exactly, not through points).
+template <class T>
+std::shared_ptr<T> CopyOf(const T& Value) {
+  auto copy = std::make_shared<T>();
+  if constexpr (std::is_same_v<T, TFont>) copy->SetPixelsPerInch(Value.PixelsPerInch());
+  copy->Assign(&Value);
+  if constexpr (std::is_same_v<T, TFont>) copy->SetHeight(Value.Height());
+  return copy;
+}
 
 // A bitmap's pixels and the device drawing on them.
 class BitmapImage {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <tuple>
-#include <type_traits>
 
 #include "host/encoding/system_text.h"
 #include "host/files/native_file.h"
@@ -59,6 +58,13 @@ class PageRecording final : public CanvasDevice {
     FCalls.push_back([=](CanvasDevice& D) { D.Draw(X, Y, *copy); });
   }
 
+  void BeginFigure(Integer X, Integer Y) override {
+    FCalls.push_back([=](CanvasDevice& D) { D.BeginFigure(X, Y); });
+  }
+  void EndFigure() override {
+    FCalls.push_back([](CanvasDevice& D) { D.EndFigure(); });
+  }
+
   size_t Size() const { return FCalls.size(); }
   // Plays calls From .. Size() - 1 on Device.
   void Play(CanvasDevice& Device, size_t From = 0) const {
@@ -70,12 +76,7 @@ class PageRecording final : public CanvasDevice {
   template <class T>
   std::shared_ptr<const T> Snap(const T& Value) {
     auto& last = std::get<std::shared_ptr<T>>(FLast);
-    if (!last || !Same(*last, Value)) {
-      last = std::make_shared<T>();
-      if constexpr (std::is_same_v<T, TFont>) last->SetPixelsPerInch(Value.PixelsPerInch());
-      last->Assign(&Value);
-      if constexpr (std::is_same_v<T, TFont>) last->SetHeight(Value.Height());  // exact, not through points
-    }
+    if (!last || !Same(*last, Value)) last = CopyOf(Value);
     return last;
   }
   static bool Same(const TPen& A, const TPen& B) { return A.Color() == B.Color() && A.Width() == B.Width() && A.Style() == B.Style(); }

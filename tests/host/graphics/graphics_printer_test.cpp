@@ -34,8 +34,24 @@ void Text(TCanvas& C, Integer X, Integer Y, const char* S) {
   TextCells.push_back({X, Y, X + C.TextWidth(S), Y + C.TextHeight(S)});
 }
 
+// The places of the marks drawn.
+std::vector<TPoint> MarkPlaces;
+void Mark(TCanvas& C, Byte M, Integer X, Integer Y) {
+  DrawMarkOnCanvas(C, M, X, Y);
+  MarkPlaces.push_back({X, Y});
+}
+
+// Dashed lines along both axes, both ways, one to beyond the page's edge.
+const struct {
+  TPenStyle Style;
+  Integer X0, Y0, X1, Y1;
+} kDashedLines[] = {{psDot, 420, 500, 420, 540}, {psDash, 427, 590, 427, 500}, {psDashDotDot, 434, 500, 434, 540},
+                    {psDot, 700, 545, 480, 545}, {psDash, 480, 552, 699, 552}, {psDashDotDot, 480, 559, 800, 559},
+                    {psDot, 540, 500, 690, 500}, {psDash, 687, 505, 540, 505}};
+
 // A page of everything the drawing helpers draw: the 52 marks in the printer's pen, the frames,
-// text in three fonts and styles, shapes with wide and dashed pens, and a bitmap.
+// text in three fonts and styles, shapes with wide and dashed pens, and a bitmap; marks drawn
+// again in other places and colours and cut by the page's edge; a grid of dotted and dashed lines.
 void DrawPageOfMarks(TCanvas& C) {
   C.Font().SetName("DejaVu Sans");
   C.Font().SetSize(10);
@@ -45,7 +61,7 @@ void DrawPageOfMarks(TCanvas& C) {
   C.Brush().SetColor(clSilver);
   for (Integer m = 0; m < 52; ++m) {
     C.Pen().SetColor(m % 3 == 0 ? clRed : m % 3 == 1 ? clBlue : clBlack);
-    DrawMarkOnCanvas(C, Byte(m), 30 + (m % 13) * 40, 80 + (m / 13) * 40);
+    Mark(C, Byte(m), 30 + (m % 13) * 40, 80 + (m / 13) * 40);
   }
   const TFrameStyle styles[] = {fsSimple, fsLowered, fsRaised, fsEmbossed, fsEngraved};
   for (int i = 0; i < 5; ++i) DrawFrame(C, styles[i], 20 + i * 110, 260, 110 + i * 110, 320, clWhite, clSilver, clGray, clBlack, clBlue);
@@ -74,6 +90,22 @@ void DrawPageOfMarks(TCanvas& C) {
   C.Polygon({{620, 420}, {680, 480}, {600, 470}});
   auto bitmap = CreateMarkAsBitmap(9, clBlue, clLime, 4);
   C.Draw(20, 500, *bitmap);
+  C.Brush().SetColor(clSilver);
+  for (Integer i = 0; i < 12; ++i) {
+    C.Pen().SetColor(i % 2 ? clRed : clBlue);
+    Mark(C, Byte(i % 3 == 0 ? 5 : i % 3 == 1 ? 13 : 40), 120 + i * 23, 520 + (i % 4) * 9);
+  }
+  C.Pen().SetColor(clBlack);
+  Mark(C, 5, -2, 560);  // cut by the left edge, then whole
+  Mark(C, 5, 440, 560);
+  for (const auto& l : kDashedLines) {
+    C.Pen().SetStyle(l.Style);
+    C.MoveTo(l.X0, l.Y0);
+    C.LineTo(l.X1, l.Y1);
+  }
+  C.MoveTo(450, 580);  // slanted
+  C.LineTo(520, 590);
+  C.Pen().SetStyle(psSolid);
 }
 
 // A binary PPM (P6, maxval 255) as 0x00BBGGRR colours; empty when it is not one.
@@ -204,6 +236,27 @@ TEST_F(PrinterVector, ThePdfRendersAsTheRasterPage) {
     EXPECT_TRUE(std::abs(a.L - b.L) <= 2 && std::abs(a.T - b.T) <= 2 && std::abs(a.R - b.R) <= 2 && std::abs(a.B - b.B) <= 2)
         << "text at (" << c.L << ", " << c.T << "): inked " << b.L << ".." << b.R << " x " << b.T << ".." << b.B << " against " << a.L << ".." << a.R << " x " << a.T << ".." << a.B;
   }
+  // Within those tolerances a mark could sit a pixel away or dashes be out of step; what is
+  // drawn along the pixel grid renders exactly. Each pixel of a dashed line agrees, and each
+  // mark's ink has the same centre.
+  auto ink = [](TColor C) { return 3 * 255 - Channel(C, 0) - Channel(C, 1) - Channel(C, 2); };
+  for (const auto& l : kDashedLines) {
+    const Integer dx = (l.X1 > l.X0) - (l.X1 < l.X0), dy = (l.Y1 > l.Y0) - (l.Y1 < l.Y0);
+    for (Integer x = l.X0, y = l.Y0; (x != l.X1 || y != l.Y1) && x >= 0 && x < w && y >= 0 && y < h; x += dx, y += dy)
+      EXPECT_LE(std::abs(ink(page.Pixel(x, y)) - ink(pdf[size_t(y) * w + x])), 3 * 40) << "dashed line pixel (" << x << ", " << y << ")";
+  }
+  for (const TPoint& m : MarkPlaces) {
+    double sum[2] = {0, 0}, at[2][2] = {{0, 0}, {0, 0}};
+    for (Integer y = std::max(m.Y - 6, 0); y <= std::min(m.Y + 6, h - 1); ++y)
+      for (Integer x = std::max(m.X - 6, 0); x <= std::min(m.X + 6, w - 1); ++x) {
+        const int v[2] = {ink(page.Pixel(x, y)), ink(pdf[size_t(y) * w + x])};
+        for (int k = 0; k < 2; ++k) sum[k] += v[k], at[k][0] += v[k] * double(x), at[k][1] += v[k] * double(y);
+      }
+    if (sum[0] == 0) continue;
+    ASSERT_GT(sum[1], 0) << "mark at (" << m.X << ", " << m.Y << ") missing";
+    for (int c = 0; c < 2; ++c)
+      EXPECT_NEAR(at[0][c] / sum[0], at[1][c] / sum[1], 0.35) << "mark at (" << m.X << ", " << m.Y << "), axis " << c;
+  }
 }
 
 // Runs where scripts/check-cups-printing.sh has started a private CUPS scheduler (CUPS_SERVER)
@@ -237,14 +290,20 @@ TEST(PrinterCups, TheDefaultPrinterReceivesThePdfOfTheDocument) {
     if (sent.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   ASSERT_FALSE(sent.empty()) << "the job did not arrive in " << received;
-  auto withoutDate = [](std::string Pdf) {
-    const size_t at = Pdf.find("/CreationDate (D:");
-    if (at != std::string::npos) Pdf.erase(at, Pdf.find(')', at) - at);
-    return Pdf;
+  // The date sits in a compressed object stream and the file's ID is made from the content:
+  // the two are compared in qpdf's plain form, without those two lines.
+  auto plain = [&](const std::string& Pdf) {
+    std::string text;
+    EXPECT_EQ(test::RunForOutput({"qpdf", "--qdf", "--object-streams=disable", Pdf, "-"}, text), 0) << Pdf;
+    std::istringstream in(text);
+    std::string line, kept;
+    while (std::getline(in, line))
+      if (line.find("/CreationDate (D:") == std::string::npos && line.find("/ID [<") == std::string::npos) kept += line + '\n';
+    return kept;
   };
-  const std::string direct = test::ReadFileBytes(dir.Join("direct.pdf"));
-  EXPECT_EQ(sent.size(), direct.size());
-  EXPECT_TRUE(withoutDate(sent) == withoutDate(direct)) << "the job differs from the PDF written to a file";
+  const std::string job = dir.Join("job.pdf");
+  test::WriteFileBytes(job, sent);
+  EXPECT_TRUE(plain(job) == plain(dir.Join("direct.pdf"))) << "the job differs from the PDF written to a file";
 }
 
 TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
@@ -288,6 +347,43 @@ TEST(PrinterPdf, TwoPagesWithMarksAndABitmap) {
   p.SetResolution(300);
   p.SetPaperSize(210, 297);
   p.SetOutputFile("");
+}
+
+// A mark drawn again costs its placement, not its shapes, and a dotted line along an axis is one
+// dashed stroke, not a shape per dot: a page of 2,000 marks or of 200 dotted lines stays small,
+// and stays a valid file.
+TEST(PrinterPdf, RepeatedMarksAndDottedLinesStaySmall) {
+  test::TempDir dir;
+  TPrinter& p = Printer();
+  const std::string pdf = dir.Join("many.pdf");
+  auto print = [&](int Marks, int Lines) {
+    p.SetOutputFile(pdf);
+    p.BeginDoc();
+    TCanvas& c = p.Canvas();
+    c.Pen().SetColor(clBlack);
+    c.Brush().SetStyle(bsSolid);
+    for (int i = 0; i < Marks; ++i) DrawMarkOnCanvas(c, Byte(i % 4 * 7), 100 + i % 50 * 40, 100 + i / 50 * 40);
+    c.Pen().SetStyle(psDot);
+    for (int i = 0; i < Lines; ++i) {
+      c.MoveTo(50, 50 + i * 15);
+      c.LineTo(2400, 50 + i * 15);
+    }
+    c.Pen().SetStyle(psSolid);
+    p.EndDoc();
+    p.SetOutputFile("");
+    return test::ReadFileBytes(pdf).size();
+  };
+  const size_t empty = print(0, 0);
+  EXPECT_LT(print(2000, 0), empty + 2000 * 16);
+  std::string out;
+  const bool haveQpdf = test::RunForOutput({"qpdf", "--version"}, out) >= 0;
+  if (haveQpdf) {
+    EXPECT_EQ(test::RunForOutput({"qpdf", "--check", pdf}, out), 0) << out;
+  }
+  EXPECT_LT(print(0, 200), empty + 200 * 40);
+  if (haveQpdf) {
+    EXPECT_EQ(test::RunForOutput({"qpdf", "--check", pdf}, out), 0) << out;
+  }
 }
 
 TEST(PrinterPdf, DrawingFarOutsideThePageGivesAValidDocument) {
