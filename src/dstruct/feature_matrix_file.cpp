@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -70,25 +69,19 @@ ValueLine ParseValueLine(std::string_view Line) {
 struct RejectedFile {};
 
 // A text as one line of the file: a line end inside would split the line and shift every line
-// after it, so CR and LF are written as blanks. Texts without them (nearly all) are not copied.
+// after it, so CR and LF are written as blanks. CopyAsOneLine copies S so to Out and returns the
+// end of the copy.
 bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
 
-const std::string& OneLine(const std::string& S, std::string& Scratch) {
-  if (std::none_of(S.begin(), S.end(), IsLineEnd)) return S;
-  Scratch = S;
-  std::replace_if(Scratch.begin(), Scratch.end(), IsLineEnd, ' ');
-  return Scratch;
-}
-
-std::string OneLine(const std::string& S) {
-  std::string scratch;
-  return OneLine(S, scratch);
-}
-
-// Copies S as one line (line ends as blanks) to Out; returns the end of the copy.
 char* CopyAsOneLine(std::string_view S, char* Out) {
   for (const char c : S) *Out++ = IsLineEnd(c) ? ' ' : c;
   return Out;
+}
+
+std::string OneLine(std::string_view S) {
+  std::string line(S.size(), ' ');
+  CopyAsOneLine(S, line.data());
+  return line;
 }
 
 // A feature or object number and a blank, "n ", in the digits IntToStr gives, kept in 16 bytes
@@ -111,6 +104,7 @@ struct NumberText {
     return Out + Size;
   }
 };
+static_assert(sizeof(NumberText) == NumberText::CopySize);
 
 // The value lines, gathered in blocks that go to the text file whole: the file sees one call per
 // block instead of two per line.
@@ -124,9 +118,7 @@ class ValueLineWriter {
     if (size > BlockSize - FUsed) {
       Flush();
       if (size > BlockSize) {  // a text longer than a block goes on its own
-        std::string text = std::string(Feature.View()).append(Object.View()).append(Value.size(), ' ');
-        CopyAsOneLine(Value, text.data() + Feature.Size + Object.Size);
-        WriteLn(FFile, text);
+        WriteLn(FFile, std::string(Feature.View()).append(Object.View()).append(OneLine(Value)));
         return;
       }
     }
@@ -191,7 +183,7 @@ void TFeatureMatrix::SaveToOpenFile(TextFile& F) {
   const auto objects = static_cast<size_t>(FNObjects);
   const size_t blockObjects = std::max<size_t>(1, BlockCells / std::max<size_t>(1, features));
   const size_t blockFeatures = std::min(features, BlockCells);
-  std::vector<std::string_view> block(blockObjects * blockFeatures);
+  std::vector<std::string_view> gathered(blockObjects * blockFeatures);
   std::vector<NumberText> featureTexts;  // of the features from textsFrom on
   size_t textsFrom = features;
   ValueLineWriter lines(F);
@@ -206,12 +198,13 @@ void TFeatureMatrix::SaveToOpenFile(TextFile& F) {
       }
       for (size_t f = 0; f < nFeat; ++f) {
         const std::string* row = FValues[f0 + f].data() + o0;
-        for (size_t k = 0; k < nObj; ++k) block[k * nFeat + f] = row[k];
+        for (size_t k = 0; k < nObj; ++k) gathered[k * nFeat + f] = row[k];
       }
       for (size_t k = 0; k < nObj; ++k) {
         const NumberText object(static_cast<Integer>(o0 + k + 1));
+        const std::string_view* values = gathered.data() + k * nFeat;
         for (size_t f = 0; f < nFeat; ++f)
-          if (!block[k * nFeat + f].empty()) lines.Add(featureTexts[f], object, block[k * nFeat + f]);
+          if (!values[f].empty()) lines.Add(featureTexts[f], object, values[f]);
       }
     }
   }
