@@ -219,7 +219,7 @@ void ReadLn(TextFile& F, std::string& Line) {
 namespace detail {
 
 std::string_view ReadLnView(TextFile& F, std::string& Scratch) {
-  F.RequireInput();
+  if (F.FMode != TextFile::fmInput) F.RequireInput();  // the check out of line only when it fails
   if (F.FBufPos == F.FBufLen && !F.Fill()) return {};
   const char* begin = F.FBuf.get() + F.FBufPos;
   const char* end = F.FBuf.get() + F.FBufLen;
