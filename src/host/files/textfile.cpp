@@ -18,10 +18,18 @@ constexpr size_t BufferSize = 64 * 1024;
 
 [[noreturn]] void Fail(Integer Code) { throw EInOutError(detail::InOutErrorText(Code), Code); }
 
-// The first CR or LF in [Begin, End), or End. With SSE2 (every x86-64) one pass looks at 16
-// bytes a time for both, so a short line costs a compare or two; elsewhere two vectorised
-// searches beat one bytewise scan.
+// The first CR or LF in [Begin, End), or End: two vectorised searches beat one bytewise scan.
 const char* FirstLineEnd(const char* Begin, const char* End) {
+  const auto* lf = static_cast<const char*>(std::memchr(Begin, '\n', static_cast<size_t>(End - Begin)));
+  const char* limit = lf ? lf : End;
+  const auto* cr = static_cast<const char*>(std::memchr(Begin, '\r', static_cast<size_t>(limit - Begin)));
+  return cr ? cr : limit;
+}
+
+// The same for lines of a few dozen bytes (ReadLnView's readers): one pass looks at 16 bytes a
+// time for both ends, so a short line costs a compare or two where the two library searches
+// each pay their start-up; for long lines those are faster, so ReadLn keeps them.
+const char* FirstLineEndOfShortLine(const char* Begin, const char* End) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
@@ -34,10 +42,7 @@ const char* FirstLineEnd(const char* Begin, const char* End) {
   while (p != End && *p != '\r' && *p != '\n') ++p;
   return p;
 #else
-  const auto* lf = static_cast<const char*>(std::memchr(Begin, '\n', static_cast<size_t>(End - Begin)));
-  const char* limit = lf ? lf : End;
-  const auto* cr = static_cast<const char*>(std::memchr(Begin, '\r', static_cast<size_t>(limit - Begin)));
-  return cr ? cr : limit;
+  return FirstLineEnd(Begin, End);
 #endif
 }
 
@@ -223,7 +228,7 @@ std::string_view ReadLnView(TextFile& F, std::string& Scratch) {
   if (F.FBufPos == F.FBufLen && !F.Fill()) return {};
   const char* begin = F.FBuf.get() + F.FBufPos;
   const char* end = F.FBuf.get() + F.FBufLen;
-  const char* p = FirstLineEnd(begin, end);
+  const char* p = FirstLineEndOfShortLine(begin, end);
   // A CR needs the byte behind it in the buffer too, to tell CR LF from a lone CR.
   if (p == end || (*p == '\r' && p + 1 == end)) {
     ReadLn(F, Scratch);
