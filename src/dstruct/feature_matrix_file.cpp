@@ -4,6 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "strings/number_readers.h"
@@ -25,54 +28,122 @@ const std::array<std::string, 5> KindNames = {"fkUndefined", "fkInteger", "fkDou
 constexpr Int64 MaxEmptyCells = Int64(1) << 21;
 constexpr Int64 CellsPerValue = 64;
 
-// A feature or object number of a value line: as a decimal integer (leading blanks, an optional
-// sign, digits), without wrapping: a number beyond the Integer range gives a value no matrix holds.
-Int64 ReadIndex(const std::string& S, std::size_t& Pos) {
-  const char* p = S.data() + Pos;
-  const char* const end = S.data() + S.size();
-  while (p < end && *p == ' ') ++p;
+// A feature or object number of a value line from P on: a decimal integer (leading blanks, an
+// optional sign, digits), without wrapping: a number beyond the Integer range gives a value no
+// matrix holds. Returns the number and where the reading stopped.
+struct Index {
+  Int64 Value;
+  const char* Next;
+};
+
+Index ReadIndex(const char* P, const char* End) {
+  while (P != End && *P == ' ') ++P;
   bool negative = false;
-  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (P != End && (*P == '-' || *P == '+')) negative = *P++ == '-';
   Int64 v = 0;
-  for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
-    if (v <= TFeatureMatrix::MaxCount) v = v * 10 + (*p - '0');
-  Pos = static_cast<std::size_t>(p - S.data());
-  return negative ? -v : v;
+  for (; P != End; ++P) {
+    const unsigned digit = static_cast<unsigned char>(*P) - unsigned('0');
+    if (digit > 9) break;
+    if (v <= TFeatureMatrix::MaxCount) v = v * 10 + digit;
+  }
+  return {negative ? -v : v, P};
+}
+
+// A value line "f o value": both numbers and the value without blanks at its ends.
+struct ValueLine {
+  Int64 F, O;
+  std::string_view Text;
+};
+
+ValueLine ParseValueLine(std::string_view Line) {
+  const char* end = Line.data() + Line.size();
+  const Index f = ReadIndex(Line.data(), end);
+  const Index o = ReadIndex(f.Next, end);
+  const char* p = o.Next;
+  while (p != end && *p == ' ') ++p;
+  while (end != p && end[-1] == ' ') --end;
+  return {f.Value, o.Value, std::string_view(p, static_cast<size_t>(end - p))};
 }
 
 // A file the writer cannot have produced.
 struct RejectedFile {};
 
 // A text as one line of the file: a line end inside would split the line and shift every line
-// after it, so CR and LF are written as blanks. Texts without them (nearly all) are not copied.
+// after it, so CR and LF are written as blanks. CopyAsOneLine copies S so to Out and returns the
+// end of the copy.
 bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
 
-const std::string& OneLine(const std::string& S, std::string& Scratch) {
-  if (std::none_of(S.begin(), S.end(), IsLineEnd)) return S;
-  Scratch = S;
-  std::replace_if(Scratch.begin(), Scratch.end(), IsLineEnd, ' ');
-  return Scratch;
+char* CopyAsOneLine(std::string_view S, char* Out) {
+  for (const char c : S) *Out++ = IsLineEnd(c) ? ' ' : c;
+  return Out;
 }
 
-std::string OneLine(const std::string& S) {
-  std::string scratch;
-  return OneLine(S, scratch);
+std::string OneLine(std::string_view S) {
+  std::string line(S.size(), ' ');
+  CopyAsOneLine(S, line.data());
+  return line;
 }
 
-// Appends the decimal text of a feature or object number (1 .. MaxCount): the digits IntToStr
-// gives, without making a string for each of millions of value lines.
-void AppendIndex(std::string& Line, Integer N) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, N).ptr;
-  Line.append(digits, end);
-}
+// A feature or object number and a blank, "n ", in the digits IntToStr gives, kept in 16 bytes
+// that a value line copies whole: a copy of fixed size is a move or two, and the bytes behind the
+// text are overwritten by what follows it.
+struct NumberText {
+  static constexpr size_t CopySize = 16;
+  char Bytes[CopySize - 1] = {};
+  unsigned char Size = 0;
 
-// The bounds of Text[From ..] without blanks at both ends, as StripLTBlanks gives them.
-std::pair<std::size_t, std::size_t> TrimmedRange(const std::string& Text, std::size_t From) {
-  const std::size_t first = Text.find_first_not_of(' ', From);
-  if (first == std::string::npos) return {From, From};
-  return {first, Text.find_last_not_of(' ') + 1};
-}
+  explicit NumberText(Integer N) {
+    char* end = std::to_chars(Bytes, Bytes + sizeof Bytes, N).ptr;  // 10 digits at most
+    *end++ = ' ';
+    Size = static_cast<unsigned char>(end - Bytes);
+  }
+  std::string_view View() const { return {Bytes, Size}; }
+  // Copies the text to Out, which needs CopySize bytes of room; returns the end of the text.
+  char* CopyTo(char* Out) const {
+    std::memcpy(Out, this, CopySize);
+    return Out + Size;
+  }
+};
+static_assert(sizeof(NumberText) == NumberText::CopySize);
+
+// The value lines, gathered in blocks that go to the text file whole: the file sees one call per
+// block instead of two per line.
+class ValueLineWriter {
+ public:
+  explicit ValueLineWriter(TextFile& F) : FFile(F), FBlock(new char[BlockSize + NumberText::CopySize]) {}
+
+  // Writes "f o value" and CR LF.
+  void Add(const NumberText& Feature, const NumberText& Object, std::string_view Value) {
+    const size_t size = Feature.Size + Object.Size + Value.size() + 2;
+    if (size > BlockSize - FUsed) {
+      Flush();
+      if (size > BlockSize) {  // a text longer than a block goes on its own
+        WriteLn(FFile, std::string(Feature.View()).append(Object.View()).append(OneLine(Value)));
+        return;
+      }
+    }
+    char* out = Object.CopyTo(Feature.CopyTo(FBlock.get() + FUsed));
+    out = CopyAsOneLine(Value, out);
+    *out++ = '\r';
+    *out++ = '\n';
+    FUsed = static_cast<size_t>(out - FBlock.get());
+  }
+
+  void Flush() {
+    detail::WriteBlock(FFile, std::string_view(FBlock.get(), FUsed));
+    FUsed = 0;
+  }
+
+ private:
+  static constexpr size_t BlockSize = 256 * 1024;
+  TextFile& FFile;
+  std::unique_ptr<char[]> FBlock;  // CopySize spare bytes behind the block for NumberText::CopyTo
+  size_t FUsed = 0;
+};
+
+// The values gathered a block at a time: BlockCells cells (a quarter MB of views), so that the
+// cells of a block stay in the cache between gathering and writing.
+constexpr size_t BlockCells = 16384;
 
 // Keyword and value of "keyword value" after trimming; no blank: both empty.
 void SplitKeyword(const std::string& Text, std::string& Keyword, std::string& Value) {
@@ -104,20 +175,40 @@ void TFeatureMatrix::SaveToOpenFile(TextFile& F) {
     WriteLn(F, n + "fplSorted " + BoolToStr(p.Sorted, 0));
   }
   WriteLn(F, "#featvals " + IntToStr(FNFeatures) + ' ' + IntToStr(FNObjects));
-  std::string line, object, scratch;
-  for (Integer o = 1; o <= FNObjects; ++o) {
-    object.assign(1, ' ');
-    AppendIndex(object, o);
-    object += ' ';
-    for (Integer f = 1; f <= FNFeatures; ++f) {
-      const std::string& value = FValues[static_cast<size_t>(f - 1)][static_cast<size_t>(o - 1)];
-      if (value.empty()) continue;
-      line.clear();
-      AppendIndex(line, f);
-      line.append(object).append(OneLine(value, scratch));
-      WriteLn(F, line);
+  // The file lists the values object by object, the table holds them feature by feature, so in
+  // the file's order each value lies in another row, far from the one before. A block of objects
+  // is therefore gathered row by row (the table's memory front to back) and then written object
+  // by object. A block spans all features, or, when they are very many, part of one object's.
+  const auto features = static_cast<size_t>(FNFeatures);
+  const auto objects = static_cast<size_t>(FNObjects);
+  const size_t blockObjects = std::max<size_t>(1, BlockCells / std::max<size_t>(1, features));
+  const size_t blockFeatures = std::min(features, BlockCells);
+  std::vector<std::string_view> gathered(blockObjects * blockFeatures);
+  std::vector<NumberText> featureTexts;  // of the features from textsFrom on
+  size_t textsFrom = features;
+  ValueLineWriter lines(F);
+  for (size_t o0 = 0; o0 < objects; o0 += blockObjects) {
+    const size_t nObj = std::min(blockObjects, objects - o0);
+    for (size_t f0 = 0; f0 < features; f0 += blockFeatures) {
+      const size_t nFeat = std::min(blockFeatures, features - f0);
+      if (textsFrom != f0) {
+        textsFrom = f0;
+        featureTexts.clear();
+        for (size_t f = 0; f < nFeat; ++f) featureTexts.emplace_back(static_cast<Integer>(f0 + f + 1));
+      }
+      for (size_t f = 0; f < nFeat; ++f) {
+        const std::string* row = FValues[f0 + f].data() + o0;
+        for (size_t k = 0; k < nObj; ++k) gathered[k * nFeat + f] = row[k];
+      }
+      for (size_t k = 0; k < nObj; ++k) {
+        const NumberText object(static_cast<Integer>(o0 + k + 1));
+        const std::string_view* values = gathered.data() + k * nFeat;
+        for (size_t f = 0; f < nFeat; ++f)
+          if (!values[f].empty()) lines.Add(featureTexts[f], object, values[f]);
+      }
     }
   }
+  lines.Flush();
   WriteLn(F, "#featend");
 }
 
@@ -208,23 +299,20 @@ struct TFeatureMatrix::FileReader {
     bool refused = false;  // a value line outside the counts: what came before it is kept
     try {
       sizeWhenJustified();
-      std::string line;
-      while (!Eof(F)) {
-        ReadLn(F, line);
-        if (line.empty() || line[0] == '#') break;
-        std::size_t pos = 0;
-        const Int64 f = ReadIndex(line, pos);
-        const Int64 o = ReadIndex(line, pos);
-        if (f < 1 || f > nFeat || o < 1 || o > nObj) {
+      std::string scratch;
+      for (;;) {
+        const std::string_view line = detail::ReadLnView(F, scratch);
+        if (line.empty() || line[0] == '#') break;  // also the end of the file
+        const ValueLine v = ParseValueLine(line);
+        if (v.F < 1 || v.F > nFeat || v.O < 1 || v.O > nObj) {
           refused = true;
           break;
         }
-        const auto [first, last] = TrimmedRange(line, pos);
         ++count;
         if (sized) {
-          M.FValues[static_cast<size_t>(f - 1)][static_cast<size_t>(o - 1)].assign(line, first, last - first);
+          M.FValues[static_cast<size_t>(v.F - 1)][static_cast<size_t>(v.O - 1)].assign(v.Text);
         } else {
-          waiting.push_back({static_cast<Integer>(f), static_cast<Integer>(o), line.substr(first, last - first)});
+          waiting.push_back({static_cast<Integer>(v.F), static_cast<Integer>(v.O), std::string(v.Text)});
           sizeWhenJustified();
         }
       }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "support/safe_save_check.h"
 #include "support/test_support.h"
@@ -9,6 +11,12 @@
 
 namespace vyr {
 namespace {
+
+// A value as it reads back: without the blanks at its ends.
+std::string TrimBlanks(const std::string& S) {
+  const size_t first = S.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : S.substr(first, S.find_last_not_of(' ') + 1 - first);
+}
 
 class FeatureFile : public ::testing::Test {
  protected:
@@ -273,6 +281,99 @@ TEST_F(FeatureFile, ValueLinesCarryTheNumbersAndTexts) {
   ASSERT_EQ(back.Load(Path), 0);
   EXPECT_EQ(back.GetFeatValStr(6, 5), "a b c");
   EXPECT_EQ(back.GetFeatValStr(1003 % 12 + 1, 1003), "x1003");
+}
+
+// The value lines against a plain writer (every non-empty cell, object by object, feature
+// fastest, "f o value" with line ends as blanks) for shapes that take the writer's other paths:
+// more features than one gathered block holds, many blocks of objects, a value longer than the
+// block the lines are gathered in, and empty cells everywhere.
+TEST_F(FeatureFile, ValueLinesMatchAPlainWriter) {
+  const auto asWritten = [](std::string value) {
+    for (char& c : value)
+      if (c == '\r' || c == '\n') c = ' ';
+    return value;
+  };
+  struct Shape {
+    Integer Features, Objects;
+  };
+  std::mt19937 rng(11);
+  for (const Shape shape : {Shape{20001, 2}, Shape{1, 40000}, Shape{3, 7}, Shape{999, 37}}) {
+    SCOPED_TRACE(testing::Message() << shape.Features << " x " << shape.Objects);
+    TFeatureMatrix m(nullptr);
+    m.Resize(shape.Features, shape.Objects);
+    m.SetFeatType(0, 0, fkString);
+    for (Integer f = 1; f <= shape.Features; ++f)
+      for (Integer o = 1; o <= shape.Objects; ++o) {
+        const unsigned kind = rng() % 6;
+        if (kind == 1) m.SetFeatValStr(f, o, " x\ry\n " + std::to_string(o));
+        if (kind > 1) m.SetFeatValStr(f, o, std::to_string(f * 0.5 + o * 0.001));
+      }
+    if (shape.Features == 3) m.SetFeatValStr(2, 6, std::string(300000, 'L') + "\r\n" + std::string(70000, 'M'));
+    std::string expected;
+    for (Integer o = 1; o <= shape.Objects; ++o)
+      for (Integer f = 1; f <= shape.Features; ++f)
+        if (!m.GetFeatValStr(f, o).empty())
+          expected += std::to_string(f) + ' ' + std::to_string(o) + ' ' + asWritten(m.GetFeatValStr(f, o)) + "\r\n";
+    const std::string text = Saved(m);
+    const std::string header =
+        "#featvals " + std::to_string(shape.Features) + ' ' + std::to_string(shape.Objects) + "\r\n";
+    const size_t values = text.find(header);
+    ASSERT_NE(values, std::string::npos);
+    EXPECT_TRUE(text.compare(values + header.size(), std::string::npos, expected + "#featend\r\n") == 0);
+
+    TFeatureMatrix back(nullptr);
+    ASSERT_EQ(back.Load(Path), 0);
+    for (Integer o = 1; o <= shape.Objects; ++o)
+      for (Integer f = 1; f <= shape.Features; ++f)
+        ASSERT_EQ(back.GetFeatValStr(f, o), TrimBlanks(asWritten(m.GetFeatValStr(f, o)))) << f << ' ' << o;
+  }
+}
+
+// Value lines as a file may hold them besides the writer's order, against a plain reader (the
+// last line of a cell wins, numbers and value lose the blanks around them): shuffled, repeated,
+// signed and padded numbers, mixed line ends, empty values, and lines longer than the read
+// buffer, so that lines also cross its boundaries.
+TEST_F(FeatureFile, ValueLinesInAnyOrderMatchAPlainReader) {
+  constexpr Integer features = 7, objects = 900;
+  std::string text =
+      "#featdef 7 1\r\n" + [] {
+        std::string props;
+        for (int f = 1; f <= 7; ++f)
+          for (const char* p : {"fplFeatNum 1", "fplFeatName a", "fplFeatKind fkString", "fplComment ", "fplPresets ",
+                                "fplSorted FALSE"})
+            props += std::to_string(f) + ' ' + p + "\r\n";
+        return props;
+      }() + "#featvals 7 900\r\n";
+  std::map<std::pair<Integer, Integer>, std::string> cells;
+  std::mt19937 rng(5);
+  const char* const ends[] = {"\r\n", "\n", "\r\n", "\r"};
+  for (int line = 0; line < 12000; ++line) {
+    const Integer f = 1 + static_cast<Integer>(rng() % features), o = 1 + static_cast<Integer>(rng() % objects);
+    std::string value;
+    switch (rng() % 8) {
+      case 0:
+        break;
+      case 1:
+        value = "  padded  value  ";
+        break;
+      case 2:
+        value = std::string(rng() % 3 == 0 ? 70000 : 20, 'a' + static_cast<char>(rng() % 26));
+        break;
+      default:
+        value = std::to_string(rng() % 100000) + "." + std::to_string(line);
+    }
+    const std::string fText = rng() % 10 == 0 ? "+" + std::to_string(f) : std::to_string(f);
+    text += (rng() % 5 == 0 ? "  " : "") + fText + (rng() % 4 == 0 ? "   " : " ") + std::to_string(o) + ' ' + value +
+            ends[rng() % 4];
+    cells[{f, o}] = TrimBlanks(value);
+  }
+  TFeatureMatrix m(nullptr);
+  ASSERT_EQ(LoadText(m, text + "#featend\r\n"), 0);
+  for (Integer f = 1; f <= features; ++f)
+    for (Integer o = 1; o <= objects; ++o) {
+      const auto cell = cells.find({f, o});
+      ASSERT_EQ(m.GetFeatValStr(f, o), cell == cells.end() ? "" : cell->second) << f << ' ' << o;
+    }
 }
 
 TEST_F(FeatureFile, DamagedFilesGiveResultCodes) {

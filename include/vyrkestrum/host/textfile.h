@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vyrkestrum/host/export.h"
 #include "vyrkestrum/host/sysutils.h"
@@ -30,6 +31,13 @@ class NativeFile;
 // FileName's folder, which then replaces FileName in one step. Failures of the file raise
 // EInOutError; on any failure the scratch file is removed and FileName is left as it was.
 void SaveTextFile(const std::string& FileName, const std::function<void(TextFile&)>& Write);
+// Reads the next line exactly as ReadLn(F, Line) does, for readers of millions of short lines:
+// when the line and its line end lie whole in F's buffer the result points into that buffer
+// (no copy), otherwise the line is read into Scratch and the result points there. The view
+// stays valid until the next operation on F or on Scratch. "" at the end of the file.
+std::string_view ReadLnView(TextFile& F, std::string& Scratch);
+// Writes Bytes as Write(F, S) does, for writers that gather many lines in a block of their own.
+void WriteBlock(TextFile& F, std::string_view Bytes);
 }  // namespace detail
 
 // The character Read(F, Char&) delivers at the end of the file.
@@ -70,6 +78,8 @@ class VYR_API TextFile {
   friend VYR_API void WriteLn(TextFile& F, const std::string& S);
   friend VYR_API void WriteLn(TextFile& F);
   friend void detail::SaveTextFile(const std::string& FileName, const std::function<void(TextFile&)>& Write);
+  friend std::string_view detail::ReadLnView(TextFile& F, std::string& Scratch);
+  friend void detail::WriteBlock(TextFile& F, std::string_view Bytes);
 
   void Open(TMode Mode, bool Create, bool AtEnd);
   void Start(TMode Mode);  // takes FFile into use

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/files/native_file.h"
 #include "vyrkestrum/host/convert.h"
 #include "vyrkestrum/host/sysutils.h"
@@ -20,6 +24,26 @@ const char* FirstLineEnd(const char* Begin, const char* End) {
   const char* limit = lf ? lf : End;
   const auto* cr = static_cast<const char*>(std::memchr(Begin, '\r', static_cast<size_t>(limit - Begin)));
   return cr ? cr : limit;
+}
+
+// The same for lines of a few dozen bytes (ReadLnView's readers): one pass looks at 16 bytes a
+// time for both ends, so a short line costs a compare or two where the two library searches
+// each pay their start-up; for long lines those are faster, so ReadLn keeps them.
+const char* FirstLineEndOfShortLine(const char* Begin, const char* End) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const char* p = Begin;
+  for (; End - p >= 16; p += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+    if (found != 0) return p + __builtin_ctz(static_cast<unsigned>(found));
+  }
+  while (p != End && *p != '\r' && *p != '\n') ++p;
+  return p;
+#else
+  return FirstLineEnd(Begin, End);
+#endif
 }
 
 bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
@@ -197,6 +221,26 @@ void ReadLn(TextFile& F, std::string& Line) {
   }
 }
 
+namespace detail {
+
+std::string_view ReadLnView(TextFile& F, std::string& Scratch) {
+  if (F.FMode != TextFile::fmInput) F.RequireInput();  // the check out of line only when it fails
+  if (F.FBufPos == F.FBufLen && !F.Fill()) return {};
+  const char* begin = F.FBuf.get() + F.FBufPos;
+  const char* end = F.FBuf.get() + F.FBufLen;
+  const char* p = FirstLineEndOfShortLine(begin, end);
+  // A CR needs the byte behind it in the buffer too, to tell CR LF from a lone CR.
+  if (p == end || (*p == '\r' && p + 1 == end)) {
+    ReadLn(F, Scratch);
+    return Scratch;
+  }
+  const auto length = static_cast<size_t>(p - begin);
+  F.FBufPos += length + (*p == '\r' && p[1] == '\n' ? 2 : 1);
+  return {begin, length};
+}
+
+}  // namespace detail
+
 void ReadLn(TextFile& F) {
   std::string skipped;
   ReadLn(F, skipped);
@@ -244,5 +288,7 @@ void WriteLn(TextFile& F, const std::string& S) {
 }
 
 void WriteLn(TextFile& F) { F.WriteBytes("\r\n", 2); }
+
+void detail::WriteBlock(TextFile& F, std::string_view Bytes) { F.WriteBytes(Bytes.data(), Bytes.size()); }
 
 }  // namespace vyr

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,20 @@
 namespace vyr {
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& Name) {
+// The lines as ReadLn reads them, or (Views) as detail::ReadLnView gives them.
+std::vector<std::string> ReadLines(const std::string& Name, bool Views = false) {
   TextFile f;
   AssignFile(f, Name);
   Reset(f);
   std::vector<std::string> lines;
   std::string line;
   while (!Eof(f)) {
-    ReadLn(f, line);
-    lines.push_back(line);
+    if (Views) {
+      lines.emplace_back(detail::ReadLnView(f, line));
+    } else {
+      ReadLn(f, line);
+      lines.push_back(line);
+    }
   }
   CloseFile(f);
   return lines;
@@ -55,6 +61,7 @@ TEST(TextFileTest, LineEnds) {
     SCOPED_TRACE(testing::PrintToString(c.Bytes));
     test::WriteFileBytes(name, c.Bytes);
     EXPECT_EQ(ReadLines(name), c.Lines);
+    EXPECT_EQ(ReadLines(name, true), c.Lines);
   }
 }
 
@@ -66,12 +73,46 @@ TEST(TextFileTest, CrLfAcrossTheReadBuffer) {
   for (size_t first = 65530; first <= 65540; ++first) {
     SCOPED_TRACE(first);
     test::WriteFileBytes(name, std::string(first, 'a') + "\r\nsecond\r" + std::string(70000, 'b') + "\r");
-    const auto lines = ReadLines(name);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].size(), first);
-    EXPECT_EQ(lines[1], "second");
-    EXPECT_EQ(lines[2], std::string(70000, 'b'));
+    for (const bool views : {false, true}) {
+      const auto lines = ReadLines(name, views);
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_EQ(lines[0].size(), first);
+      EXPECT_EQ(lines[1], "second");
+      EXPECT_EQ(lines[2], std::string(70000, 'b'));
+    }
   }
+}
+
+// Short lines of every length around the 16-byte steps of the line-end search, with all three
+// line ends, over several read buffers: the views are the lines ReadLn reads, and reading goes
+// on at the right byte after a view.
+TEST(TextFileTest, LineViewsAreTheLinesReadLnReads) {
+  test::TempDir dir;
+  const std::string name = dir.Join("views.txt");
+  std::mt19937 rng(7);
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  std::string text;
+  while (text.size() < 300000) {
+    const size_t length = rng() % 5 == 0 ? rng() % 200 : 12 + rng() % 8;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char>('0' + rng() % 40);
+    text += ends[rng() % 3];
+  }
+  text += "last";
+  test::WriteFileBytes(name, text);
+  const auto lines = ReadLines(name);
+  EXPECT_EQ(ReadLines(name, true), lines);
+
+  TextFile f;
+  AssignFile(f, name);
+  Reset(f);
+  std::string scratch;
+  EXPECT_EQ(detail::ReadLnView(f, scratch), lines[0]);
+  const size_t end = lines[0].size();
+  Char c;
+  Read(f, c);
+  EXPECT_EQ(c, text[end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1)]);
+  CloseFile(f);
+  ExpectInOutError(103, "File not open", [&] { detail::ReadLnView(f, scratch); });
 }
 
 TEST(TextFileTest, CharactersComeRawAndMixWithLines) {
