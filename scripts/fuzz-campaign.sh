@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Long fuzz campaigns, one program at a time at the lowest priority (the machine is shared):
+# Long fuzz campaigns, one program at a time at the lowest priority (the machine is shared;
+# NICE=0 runs them at the normal one, since a starved program can overrun the 30 s limit below):
 #   scripts/fuzz-campaign.sh SECONDS [NAME...]
 # Each program (default: every one) runs from its committed seeds into a fresh corpus until it has
 # made RUNS executions (environment, default 1,000,000) or SECONDS have passed. What it found is
@@ -32,7 +33,7 @@ for name in "${names[@]}"; do
   mkdir -p "$work/found" "$work/merged" "$artifacts" "fuzz/corpus/$name"
   started=$(date +%s)
   status=0
-  nice -n 19 "$program" "$work/found" "fuzz/corpus/$name" -runs="$runs" -max_total_time="$seconds" -timeout=30 \
+  nice -n "${NICE:-19}" "$program" "$work/found" "fuzz/corpus/$name" -runs="$runs" -max_total_time="$seconds" -timeout=30 \
     -rss_limit_mb=2048 -artifact_prefix="$artifacts/" -print_final_stats=1 >"$work/run.log" 2>&1 || status=$?
   elapsed=$(($(date +%s) - started))
   executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/run.log" | grep -o '[0-9]*$' || echo "?")
