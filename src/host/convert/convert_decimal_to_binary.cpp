@@ -196,6 +196,39 @@ bool ExactDoubleArithmetic(const LeadingDigits& D, Double& Magnitude) {
   return true;
 }
 
+// W * 10^Q (W > 0) rounded to a normal Double from one 64 x 64-bit product, when its upper half
+// decides the rounding; false (M, E untouched) when the value may lie too near a rounding
+// boundary (a few texts in a thousand), is subnormal or too large, or Q is beyond the table.
+// With A = W * 2^s (top bit set) and 10^Q in [P, P + 3) * 2^e, A * 10^Q / 2^(e + 64) lies in
+// [Z, Z + 2^64 + 3), Z = A * (P's upper 64 bits): P's lower half adds less than 2^64.
+inline bool QuickDoubleRounding(std::uint64_t W, std::int64_t Q, std::uint64_t& M, std::int64_t& E) {
+  if (Q < kMinTabledPower || Q > kMaxTabledPower) return false;
+  const PowerOfTen p = TabledPowerOfTen(static_cast<int>(Q));
+  const int s = std::countl_zero(W);
+  const UInt128 z = UInt128{W << s} * static_cast<std::uint64_t>(p.Mantissa >> 64);
+  const auto upper = static_cast<std::uint64_t>(z >> 64), lower = static_cast<std::uint64_t>(z);
+  // Z >= 2^126: its 53 leading bits are Upper's from bit 10 or 11 up. Below them, in units of
+  // 2^64, the value's fraction lies in [Fraction + Lower / 2^64, Fraction + 2 + 3 / 2^64).
+  const int shift = 10 + static_cast<int>(upper >> 63);
+  const std::uint64_t fraction = upper & ((std::uint64_t{1} << shift) - 1u), half = std::uint64_t{1} << (shift - 1);
+  std::uint64_t m = upper >> shift;
+  std::int64_t e = std::int64_t{p.Exponent} + 128 - s + shift;
+  if (fraction + 2 < half) {
+    // below the half whatever the truncated part adds: rounds down
+  } else if ((fraction > half || (fraction == half && lower != 0)) && fraction + 2 < 2 * half) {
+    if (++m >> 53 != 0) {  // above the half and short of the next unit: rounds up
+      m >>= 1;
+      ++e;
+    }
+  } else {
+    return false;
+  }
+  if (e < kDouble.MinQ || e > kDouble.MaxQ) return false;
+  M = m;
+  E = e;
+  return true;
+}
+
 // ---- Both -------------------------------------------------------------------------------------
 
 void Compose(bool Negative, std::uint64_t M, std::int64_t Q, Double& Value) {
@@ -286,7 +319,8 @@ inline bool TakeEightDigits(const char* P, std::uint64_t& Value) {
   v -= kZeros;
   v = v * 10 + (v >> 8);  // pairs of digits in every other byte
   v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
-       ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >> 32;
+       ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+      32;
   Value = Value * 100000000 + v;
   return true;
 }
@@ -294,15 +328,18 @@ inline bool TakeEightDigits(const char* P, std::uint64_t& Value) {
 // A run of digits from P on, accumulated into Value (modulo 2^64: the caller counts the digits
 // and ignores Value past 19 significant ones); returns the end of the run.
 inline const char* TakeDigits(const char* P, const char* End, std::uint64_t& Value) {
-  while (End - P >= 8 && TakeEightDigits(P, Value)) P += 8;
-  for (; P != End && IsDigit(*P); ++P) Value = Value * 10 + static_cast<unsigned>(*P - '0');
+  std::uint64_t v = Value;  // a local: a store through Value could alias the text's bytes
+  while (End - P >= 8 && TakeEightDigits(P, v)) P += 8;
+  for (; P != End && IsDigit(*P); ++P) v = v * 10 + static_cast<unsigned>(*P - '0');
+  Value = v;
   return P;
 }
 
 // The syntax of ParseDecimal, each byte looked at once; Digits gets the value of all the
-// significand's digits as one integer (see TakeDigits).
-inline bool ScanDecimal(std::string_view S, const DecimalSyntax& Syntax, DecimalNumber& Number,
-                        std::uint64_t& Digits) {
+// significand's digits as one integer (see TakeDigits). Always inlined: as a called function
+// (which the compiler chose) its results went through memory, a fifth of a short text's time.
+[[gnu::always_inline]] inline bool ScanDecimal(std::string_view S, const DecimalSyntax& Syntax, DecimalNumber& Number,
+                                               std::uint64_t& Digits) {
   const char* p = S.data();
   const char* const end = p + S.size();
   while (p != end && *p == ' ') ++p;
@@ -345,12 +382,13 @@ std::size_t SignificantCount(const DecimalNumber& Number) {
 }
 
 template <typename Real>
-ReadOutcome ReadAndConvert(std::string_view S, const DecimalSyntax& Syntax, const BinaryFormat& Format,
-                           Real& Value) {
+ReadOutcome ReadAndConvert(std::string_view S, const DecimalSyntax& Syntax, const BinaryFormat& Format, Real& Value) {
   DecimalNumber number;
   std::uint64_t digits = 0;
   if (!ScanDecimal(S, Syntax, number, digits)) return ReadOutcome::NotANumber;
-  const auto exact = [&] { return ConvertDecimal(number, Format, false, Value) ? ReadOutcome::Value : ReadOutcome::OutOfRange; };
+  const auto exact = [&] {
+    return ConvertDecimal(number, Format, false, Value) ? ReadOutcome::Value : ReadOutcome::OutOfRange;
+  };
   // |value| = digits * 10^q exactly while there are at most 19 significant digits.
   auto count = static_cast<std::int64_t>(number.IntegerDigits.size() + number.FractionDigits.size());
   const std::int64_t q = number.Exponent - static_cast<std::int64_t>(number.FractionDigits.size());
@@ -368,14 +406,18 @@ ReadOutcome ReadAndConvert(std::string_view S, const DecimalSyntax& Syntax, cons
   LeadingDigits leading;
   leading.High = digits;
   leading.Q = q;
+  std::uint64_t significand;
+  std::int64_t exponent2;
   if constexpr (std::is_same_v<Real, Double>) {
     if (Double magnitude; ExactDoubleArithmetic(leading, magnitude)) {
       Value = number.Negative ? -magnitude : magnitude;
       return ReadOutcome::Value;
     }
+    if (QuickDoubleRounding(digits, q, significand, exponent2)) {
+      Compose(number.Negative, significand, exponent2, Value);
+      return ReadOutcome::Value;
+    }
   }
-  std::uint64_t significand;
-  std::int64_t exponent2;
   switch (FastDecimalToBinary(leading, Format, significand, exponent2)) {
     case Rounding::Done:
       Compose(number.Negative, significand, exponent2, Value);

@@ -412,31 +412,20 @@ constexpr PowerOfTen CombinedPowerOfTen(int Q) {
   return {top, exponent};
 }
 
-// The powers that Double texts of up to 19 significant digits meet, combined once at compile
-// time: the same values as CombinedPowerOfTen, one load instead of three multiplications.
-constexpr int kMinTabled = -360, kMaxTabled = 360;
-struct TabledPowers {
-  std::array<UInt128, kMaxTabled - kMinTabled + 1> Mantissas;
-  std::array<std::int16_t, kMaxTabled - kMinTabled + 1> Exponents;
-};
-constexpr TabledPowers kTabledPowers = [] {
-  TabledPowers t{};
-  for (int q = kMinTabled; q <= kMaxTabled; ++q) {
+}  // namespace
+
+constexpr TabledPowersOfTen kTabledPowersOfTen = [] {
+  TabledPowersOfTen t{};
+  for (int q = kMinTabledPower; q <= kMaxTabledPower; ++q) {
     const PowerOfTen p = CombinedPowerOfTen(q);
-    t.Mantissas[static_cast<std::size_t>(q - kMinTabled)] = p.Mantissa;
-    t.Exponents[static_cast<std::size_t>(q - kMinTabled)] = static_cast<std::int16_t>(p.Exponent);
+    t.Mantissas[static_cast<std::size_t>(q - kMinTabledPower)] = p.Mantissa;
+    t.Exponents[static_cast<std::size_t>(q - kMinTabledPower)] = static_cast<std::int16_t>(p.Exponent);
   }
   return t;
 }();
 
-}  // namespace
-
 PowerOfTen CachedPowerOfTen(int Q) {
-  if (Q >= kMinTabled && Q <= kMaxTabled) {
-    const auto i = static_cast<std::size_t>(Q - kMinTabled);
-    return {kTabledPowers.Mantissas[i], kTabledPowers.Exponents[i]};
-  }
-  return CombinedPowerOfTen(Q);
+  return Q >= kMinTabledPower && Q <= kMaxTabledPower ? TabledPowerOfTen(Q) : CombinedPowerOfTen(Q);
 }
 
 }  // namespace vyr::detail

@@ -35,6 +35,21 @@ struct PowerOfTen {
 };
 PowerOfTen CachedPowerOfTen(int Q);
 
+// The same values for the powers that Double texts of up to 19 significant digits meet, combined
+// once at compile time: one load instead of three multiplications.
+constexpr int kMinTabledPower = -360, kMaxTabledPower = 360;
+struct TabledPowersOfTen {
+  std::array<UInt128, kMaxTabledPower - kMinTabledPower + 1> Mantissas;
+  std::array<std::int16_t, kMaxTabledPower - kMinTabledPower + 1> Exponents;
+};
+extern const TabledPowersOfTen kTabledPowersOfTen;
+
+// CachedPowerOfTen(Q) for kMinTabledPower <= Q <= kMaxTabledPower, inline.
+inline PowerOfTen TabledPowerOfTen(int Q) {
+  const auto i = static_cast<std::size_t>(Q - kMinTabledPower);
+  return {kTabledPowersOfTen.Mantissas[i], kTabledPowersOfTen.Exponents[i]};
+}
+
 // A * 10^Q lies in [Z, Z + kScaleError) * 2^G, and 2^126 <= Z < 2^128.
 struct ScaledProduct {
   UInt128 Z;

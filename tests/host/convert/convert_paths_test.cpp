@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -234,6 +235,62 @@ TEST(ConversionPaths, ReadersAgreeWithTheExactPath) {
       ExpectReaderAgreesWithTheExactPath<Double>(text, general);
       ExpectReaderAgreesWithTheExactPath<Extended>(text, general);
     }
+}
+
+// Texts of at most 19 significant digits, which a Double reader rounds from one 64-bit product
+// unless that cannot decide: the first 17 to 19 digits of halfway points and of Doubles
+// themselves, cut and cut-plus-one-unit (just below and above them), across the whole range and
+// piled up at the smallest normal and the largest finite values, where the product must give way.
+TEST(ConversionPaths, ReadingNineteenDigitsNearRoundingBoundaries) {
+  std::mt19937_64 random(1953);
+  auto check = [](const std::string& Text) {
+    Double reference = 0, value = 7;
+    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), reference);
+    ASSERT_EQ(end, Text.data() + Text.size()) << Text;
+    EXPECT_EQ(TryDecimalTextToFloat(Text, value), error == std::errc{}) << Text;
+    if (error == std::errc{}) {
+      EXPECT_EQ(std::memcmp(&value, &reference, sizeof value), 0) << Text << " " << value << " " << reference;
+    }
+    ExpectReaderAgreesWithTheExactPath<Double>(Text, false);
+  };
+  auto texts = [&](const test::ExpandedDigits& X) {
+    for (size_t keep = 17; keep <= 19 && keep <= X.Digits.size(); ++keep) {
+      std::string cut = X.Digits.substr(0, keep);
+      check(Text({cut, X.Point}));
+      for (size_t i = keep; i-- > 0;) {  // plus one unit in the last digit kept
+        if (cut[i] != '9') {
+          ++cut[i];
+          break;
+        }
+        cut[i] = '0';
+        if (i == 0) cut.insert(0, "1");
+      }
+      check(Text({cut, cut.size() > keep ? X.Point + 1 : X.Point}));
+    }
+  };
+  const Double smallestNormal = std::numeric_limits<Double>::min(), largest = std::numeric_limits<Double>::max();
+  for (int i = 0; i < 3000; ++i) {
+    Double d;
+    if (i % 3 == 0) {
+      d = std::ldexp(smallestNormal * (1.0 + static_cast<Double>(random() % 64) / 1024),
+                     -static_cast<int>(random() % 3));
+    } else if (i % 3 == 1) {
+      d = std::nextafter(largest, 0.0);
+      for (auto k = random() % 64; k > 0; --k) d = std::nextafter(d, 0.0);
+    } else {
+      const std::uint64_t bits = random() >> 1;
+      std::memcpy(&d, &bits, sizeof d);
+      if (!std::isfinite(d)) continue;
+    }
+    const Double next = std::nextafter(d, HUGE_VAL);
+    texts(test::ExactDecimal(d));
+    if (std::isfinite(next))
+      texts(Sum(test::ExactDecimal(d), test::ExactDecimal((static_cast<Extended>(next) - d) / 2)));
+  }
+  // Ties at 2^53, the smallest normal and the overflow threshold (1.797693134862315807937e308).
+  for (const char* text : {"9007199254740993", "9007199254740995", "2.2250738585072011e-308", "2.2250738585072014e-308",
+                           "1.797693134862315807e308", "1.797693134862315808e308", "1.7976931348623159e308"})
+    check(text);
 }
 
 // ---- Writing ----------------------------------------------------------------------------------
