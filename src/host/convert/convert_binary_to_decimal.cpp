@@ -122,16 +122,30 @@ DecimalDigits Scaled(std::string Digits, int T) {
   return d;
 }
 
+}  // namespace
+
+char* WriteDigitsBackwards(char* End, std::uint64_t V) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = End;
+  for (; V >= 100; V /= 100) std::memcpy(p -= 2, kPairs + 2 * (V % 100), 2);
+  if (V >= 10)
+    std::memcpy(p -= 2, kPairs + 2 * V, 2);
+  else
+    *--p = static_cast<char>('0' + V);
+  return p;
+}
+
+namespace {
+
 // R * 10^-T into Out, trailing zeros dropped; R < 2^127.
 void Scaled(UInt128 R, int T, ShortDigits& Out) {
   if (R == 0) {
     Out.Begin = sizeof Out.Digits;
     return;
   }
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   int trailingZeros = 0;
   char* const end = Out.Digits + sizeof Out.Digits;
   char* p = end;
@@ -146,11 +160,7 @@ void Scaled(UInt128 R, int T, ShortDigits& Out) {
   } else {
     for (r = static_cast<std::uint64_t>(R); r % 10 == 0; r /= 10) ++trailingZeros;
   }
-  for (; r >= 100; r /= 100) std::memcpy(p -= 2, kPairs + 2 * (r % 100), 2);
-  if (r >= 10)
-    std::memcpy(p -= 2, kPairs + 2 * r, 2);
-  else
-    *--p = static_cast<char>('0' + r);
+  p = WriteDigitsBackwards(p, r);
   Out.Begin = static_cast<Integer>(p - Out.Digits);
   Out.Point = Out.Size() + trailingZeros - T;
 }
@@ -165,10 +175,11 @@ bool IsPowerOfTen(const std::string& Digits) {
 
 }  // namespace
 
-bool FastSignificantDigits(RealBits X, Integer Count, ShortDigits& Out) {
+bool FastSignificantRound(RealBits X, Integer Count, UInt128& Scaled, int& T) {
   const BinaryParts x = Decompose(X);
   if (x.M == 0) {
-    Out.Begin = sizeof Out.Digits;
+    Scaled = 0;
+    T = 0;
     return true;
   }
   if (Count >= static_cast<Integer>(kWidePowersOfTen.size())) return false;
@@ -178,20 +189,28 @@ bool FastSignificantDigits(RealBits X, Integer Count, ShortDigits& Out) {
   // the corrections move p towards the truth only: two at most.
   int p = FloorLog10OfPowerOfTwo(x.E + 63);
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const int t = Count - 1 - p;
-    UInt128 r;
-    if (!FastRound(x, t, r)) return false;
-    // r == 10^Count is a carry out of the first digit, or the same "1" one place higher.
-    if (r > high)
+    T = static_cast<int>(Count) - 1 - p;
+    if (!FastRound(x, T, Scaled)) return false;
+    // Scaled == 10^Count is a carry out of the first digit, or the same "1" one place higher.
+    if (Scaled > high)
       ++p;
-    else if (r < low)
+    else if (Scaled < low)
       --p;
-    else {
-      Scaled(r, t, Out);
+    else
       return true;
-    }
   }
   return false;
+}
+
+bool FastSignificantDigits(RealBits X, Integer Count, ShortDigits& Out) {
+  UInt128 r;
+  int t;
+  if (!FastSignificantRound(X, Count, r, t)) return false;
+  if (r == 0)
+    Out.Begin = sizeof Out.Digits;
+  else
+    Scaled(r, t, Out);
+  return true;
 }
 
 DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly) {
@@ -215,9 +234,11 @@ DecimalDigits SignificantDigits(Extended X, Integer Count, bool ExactOnly) {
   }
 }
 
+bool FastFixedRound(RealBits X, Integer Decimals, UInt128& Scaled) { return FastRound(Decompose(X), Decimals, Scaled); }
+
 bool FastFixedDigits(RealBits X, Integer Decimals, ShortDigits& Out) {
   UInt128 r;
-  if (!FastRound(Decompose(X), Decimals, r)) return false;
+  if (!FastFixedRound(X, Decimals, r)) return false;
   Scaled(r, Decimals, Out);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/convert/convert_uint128.h"
 #include "vyrkestrum/host/types.h"
 
 namespace vyr::detail {
@@ -58,6 +59,18 @@ inline RealBits BitsOf(Extended X) {
 // rounding or the result would pass 39 digits (the caller then asks the functions above).
 bool FastSignificantDigits(RealBits X, Integer Count, ShortDigits& Out);
 bool FastFixedDigits(RealBits X, Integer Decimals, ShortDigits& Out);
+
+// |X| * 10^T rounded half up for the T that gives Count >= 1 digits, as one integer: Scaled lies
+// in [10^(Count - 1), 10^Count], 10^Count being a carry out of the first digit (0 for a zero X,
+// T = 0). FastSignificantDigits without the split; false where that one is false.
+bool FastSignificantRound(RealBits X, Integer Count, UInt128& Scaled, int& T);
+
+// |X| * 10^Decimals rounded half up, as one integer: the fixed digits before they are split
+// (FastFixedDigits without the split); false where 128-bit arithmetic cannot decide it.
+bool FastFixedRound(RealBits X, Integer Decimals, UInt128& Scaled);
+
+// The decimal digits of V (one "0" for zero) written backwards to end at End; returns their start.
+char* WriteDigitsBackwards(char* End, std::uint64_t V);
 
 // floor(log10 |X|) or one less for a finite non-zero X (0 for zero): a cheap bound before
 // asking for digits.

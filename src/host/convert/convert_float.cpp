@@ -10,8 +10,10 @@
 #include <string>
 
 #include "host/convert/convert_binary_to_decimal.h"
+#include "host/convert/convert_uint128.h"
 #include "host/convert/float_text.h"
 #include "host/convert/convert_decimal_to_binary.h"
+#include "host/convert/convert_power_of_ten.h"
 #include "vyrkestrum/host/convert.h"
 
 namespace vyr {
@@ -133,6 +135,26 @@ std::string FixedField(bool Negative, DigitsView D, Integer Decimals, Integer Wi
   return std::string(buffer, p);
 }
 
+// The fixed text of Scaled * 10^-Decimals (Scaled: |X| * 10^Decimals rounded) in a field of
+// Width, written backwards from the last digit: no digit string, no zeros stripped and put back.
+// False when the text passes kMaxText.
+bool ScaledFixedField(bool Negative, std::uint64_t Scaled, Integer Decimals, Integer Width, std::string& Out) {
+  char buffer[kMaxText + 48];  // the decimals (at most kMaxText), the point, 20 digits, the sign
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
+  for (Integer i = 0; i < Decimals; ++i, Scaled /= 10) *--p = static_cast<char>('0' + Scaled % 10);
+  if (Decimals > 0) *--p = '.';
+  p = detail::WriteDigitsBackwards(p, Scaled);
+  if (Negative) *--p = '-';
+  const Integer length = static_cast<Integer>(end - p);
+  if (length > kMaxText) return false;
+  const Integer padding = std::max(std::clamp(Width, 0, kMaxText) - length, 0);
+  p -= padding;
+  std::fill_n(p, padding, ' ');
+  Out.assign(p, end);
+  return true;
+}
+
 }  // namespace
 
 std::string FixedText(Extended X, Integer Width, Integer Decimals) {
@@ -141,6 +163,10 @@ std::string FixedText(Extended X, Integer Width, Integer Decimals) {
   if (!c.Finite) return PadLeft(NonFiniteText(X), Width);
   const bool negative = c.Negative;
   Integer decimals = std::clamp(Decimals, 0, kMaxText);
+  if (detail::UInt128 scaled; detail::FastFixedRound(bits, decimals, scaled) && (scaled >> 64) == 0) {
+    if (std::string text; ScaledFixedField(negative, static_cast<std::uint64_t>(scaled), decimals, Width, text))
+      return text;
+  }
   if (detail::ShortDigits fast; detail::FastFixedDigits(bits, decimals, fast)) {
     const Integer length = FixedLength(negative, View(fast), decimals);
     if (length <= kMaxText) return FixedField(negative, View(fast), decimals, Width, length);
@@ -177,6 +203,26 @@ std::string ExponentialText(Extended X, Integer Width) {
   if (!c.Finite) return PadLeft(NonFiniteText(X), length);
   const Integer mantissaDecimals = length - 9;
   const bool negative = c.Negative;
+  // Up to 19 digits the rounded digits are one 64-bit integer: written backwards straight into
+  // the text, the point after the first digit.
+  detail::UInt128 scaled;
+  int t;
+  if (mantissaDecimals < 19 && detail::FastSignificantRound(bits, mantissaDecimals + 1, scaled, t)) {
+    auto digits = static_cast<std::uint64_t>(scaled);
+    Integer exponent = digits == 0 ? 0 : mantissaDecimals - t;
+    if (digits == detail::kPowersOfTen[static_cast<std::size_t>(mantissaDecimals) + 1]) {  // a carry
+      digits /= 10;
+      ++exponent;
+    }
+    char buffer[kMaxText];  // every character is written: no fill (see FixedField)
+    char* p = buffer + length - 6;
+    WriteExponent(p, exponent);
+    for (Integer i = 0; i < mantissaDecimals; ++i, digits /= 10) *--p = static_cast<char>('0' + digits % 10);
+    *--p = '.';
+    *--p = static_cast<char>('0' + digits);
+    *--p = negative ? '-' : ' ';
+    return std::string(buffer, static_cast<size_t>(length));
+  }
   return WithSignificantDigits(X, bits, mantissaDecimals + 1, [&](DigitsView d) {
     char buffer[kMaxText];  // every character is written: no fill (see FixedField)
     char* p = buffer;
