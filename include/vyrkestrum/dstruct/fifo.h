@@ -22,7 +22,7 @@ class VYR_API TFifo : public TComponent {
   // the buffer cannot be had.
   explicit TFifo(TComponent* AOwner = nullptr);
 
-  Integer Size() const { return static_cast<Integer>(FBuffer.size()); }
+  Integer Size() const { return FSize; }
   // Ignored for n <= 0 or n = Size. Otherwise the buffer gets n bytes and keeps the stored bytes
   // in order, as many of the oldest as fit in n - 1. Out of memory: EVYRDStructError "FIFO
   // structure too large", unchanged.
@@ -30,10 +30,9 @@ class VYR_API TFifo : public TComponent {
 
   // Stores b behind the newest byte; False (nothing stored) when the FIFO is full.
   Boolean PutByte(Byte b) {
-    const std::size_t next = Next(FIn);
-    if (next == FOut) return false;
-    FBuffer[FIn] = static_cast<Cell>(b);
-    FIn = next;
+    if (FIn - FOut == FRoom) return false;
+    FBuffer[FIn & FMask] = static_cast<Cell>(b);
+    ++FIn;
     return true;
   }
   // Always stores b; when the FIFO was full the oldest byte is dropped first and the result is
@@ -45,16 +44,14 @@ class VYR_API TFifo : public TComponent {
   // The oldest byte into b and out of the FIFO; False (b unchanged) when empty.
   Boolean GetByte(Byte& b) {
     if (FIn == FOut) return false;
-    b = static_cast<Byte>(FBuffer[FOut]);
-    FOut = Next(FOut);
+    b = static_cast<Byte>(FBuffer[FOut & FMask]);
+    ++FOut;
     return true;
   }
   // The byte offset places after the oldest one (0: the oldest), left in the FIFO; False (b
   // unchanged) unless 0 <= offset < CountBytes().
   Boolean SenseByte(Integer offset, Byte& b) const;
-  Integer CountBytes() const {
-    return static_cast<Integer>(FIn >= FOut ? FIn - FOut : FIn + FBuffer.size() - FOut);
-  }
+  Integer CountBytes() const { return static_cast<Integer>(FIn - FOut); }
   // Empty.
   void Clear() { FIn = FOut = 0; }
 
@@ -62,11 +59,16 @@ class VYR_API TFifo : public TComponent {
   // The bytes are held as char8_t, which unlike unsigned char cannot alias the positions: a
   // store into the buffer then does not make the compiler reload them on every byte.
   using Cell = char8_t;
-  std::size_t Next(std::size_t at) const { return at + 1 == FBuffer.size() ? 0 : at + 1; }
-
+  // FIn and FOut count the bytes ever written and read (modulo 2^64), so FIn - FOut is the
+  // number stored and needs no wrap test; a count lands in the buffer through FMask, the buffer
+  // being Size rounded up to a power of two. A wrap test per byte made reading a chain of
+  // compare and conditional move, three cycles a byte.
   std::vector<Cell> FBuffer;
-  std::size_t FIn = 0;   // where the next byte is written
-  std::size_t FOut = 0;  // where the next byte is read; FIn = FOut: empty
+  std::size_t FMask = 0;  // FBuffer.size() - 1
+  std::size_t FRoom = 0;  // Size - 1: the most bytes stored at once
+  std::size_t FIn = 0;    // bytes written
+  std::size_t FOut = 0;   // bytes read; FIn = FOut: empty
+  Integer FSize = 0;
 };
 
 }  // namespace vyr
