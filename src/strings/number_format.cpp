@@ -47,7 +47,8 @@ Int64 DigitsBeforePoint(Double X) {
 
 // Exponential text of X in Width characters with the exponent cut to two digits, or a field of
 // '*' when the exponent needs three or more.
-std::string TwoDigitExponentText(Extended X, Integer Width) {
+template <typename Real>
+std::string TwoDigitExponentText(Real X, Integer Width) {
   std::string s = ExponentialText(X, Width);
   const auto e = s.find('E');
   if (e == std::string::npos) return s.erase(0, 2);  // "NAN" or "INF": same field length
@@ -75,9 +76,9 @@ std::string TimeField(Int64 V, bool ZeroPad) {
   return s;
 }
 
-}  // namespace
-
-std::string strff(Extended X, Integer Width, Integer Decimals) {
+// strff for either argument type: the host conversions have Double overloads of their own.
+template <typename Real>
+std::string Strff(Real X, Integer Width, Integer Decimals) {
   const Integer width = FieldWidth(std::abs(Int64{Width}));
   std::string s = Decimals == -2  ? TwoDigitExponentText(X, width + 2)
                   : Decimals >= 0 ? FixedText(X, width, Decimals)
@@ -85,6 +86,11 @@ std::string strff(Extended X, Integer Width, Integer Decimals) {
   if (Width < 0 && std::isfinite(X)) ZeroFill(s);
   return s;
 }
+
+}  // namespace
+
+std::string strff(Extended X, Integer Width, Integer Decimals) { return Strff(X, Width, Decimals); }
+std::string detail::strffOfDouble(Double X, Integer Width, Integer Decimals) { return Strff(X, Width, Decimals); }
 
 std::string strffForcePlus(Extended X, Integer Width, Integer Decimals) {
   std::string s = strff(X, Width, Decimals);

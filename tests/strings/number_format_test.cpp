@@ -47,6 +47,11 @@ TEST(NumberFormat, Strff) {
       {kNaN, -2, -2, "     NAN"},
   };
   for (const auto& c : cases) EXPECT_EQ(strff(c.X, c.A, c.B), c.Text) << c.Text;
+  // The Double overload, for the values a Double holds exactly.
+  for (const auto& c : cases)
+    if (std::isnan(c.X) || static_cast<Extended>(static_cast<Double>(c.X)) == c.X) {
+      EXPECT_EQ(strff(static_cast<Double>(c.X), c.A, c.B), c.Text) << c.Text;
+    }
   // Extreme widths stay within the 255-character texts.
   EXPECT_EQ(strff(-1.5L, std::numeric_limits<Integer>::min(), 2), "-" + std::string(250, '0') + "1.50");
   EXPECT_EQ(strff(1.5L, std::numeric_limits<Integer>::max(), -2).size(), 253u);

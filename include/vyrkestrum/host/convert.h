@@ -2,6 +2,7 @@
 // the only setting is the layer's own process-wide decimal separator (default '.').
 // Details and the rules chosen for each conversion: docs/host-convert.md.
 #pragma once
+#include <concepts>
 #include <string>
 
 #include "vyrkestrum/host/export.h"
@@ -84,5 +85,29 @@ VYR_API std::string FixedText(Extended X, Integer Width, Integer Decimals);
 // max(Width, 10) characters (Width capped at 255). Non-finite values give "NAN", "INF" or
 // "-INF", right-aligned in the same field length.
 VYR_API std::string ExponentialText(Extended X, Integer Width);
+
+// ---- Reals: Double arguments -------------------------------------------------------------------
+// An Extended argument is handed over in memory in the x87 format; for a Double caller that load
+// and 80-bit store cost about as much as the digits of a short field. These overloads take a
+// Double (exactly: integers and floats still go to the Extended ones) in its own register and
+// give the same texts as the Extended functions do for the widened value.
+namespace detail {
+VYR_API std::string FixedTextOfDouble(Double X, Integer Width, Integer Decimals);
+VYR_API std::string ExponentialTextOfDouble(Double X, Integer Width);
+VYR_API std::string FloatToStrOfDouble(Double Value);
+}  // namespace detail
+
+template <std::same_as<Double> D>
+std::string FixedText(D X, Integer Width, Integer Decimals) {
+  return detail::FixedTextOfDouble(X, Width, Decimals);
+}
+template <std::same_as<Double> D>
+std::string ExponentialText(D X, Integer Width) {
+  return detail::ExponentialTextOfDouble(X, Width);
+}
+template <std::same_as<Double> D>
+std::string FloatToStr(D Value) {
+  return detail::FloatToStrOfDouble(Value);
+}
 
 }  // namespace vyr

@@ -1,6 +1,7 @@
 // Decimal digits of an 80-bit real, rounded where the text needs them: the ground the field
 // conversions and the general text stand on. Internal to the host layer.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -53,6 +54,32 @@ inline RealBits BitsOf(Extended X) {
   std::memcpy(&b.Significand, bytes, 8);
   std::memcpy(&b.SignExponent, bytes + 8, 2);
   return b;
+}
+
+// The same bits for a Double, computed from its own with integer operations: a Double handed
+// over as an Extended costs its caller an x87 load and 80-bit store, about as much as a short
+// field's digits. A subnormal Double is a normal Extended.
+inline RealBits BitsOf(Double X) {
+  std::uint64_t u;
+  std::memcpy(&u, &X, sizeof u);
+  const auto sign = static_cast<std::uint16_t>((u >> 63) << 15);
+  const auto exponent = static_cast<unsigned>(u >> 52) & 0x7FFu;
+  const std::uint64_t fraction = u & ((std::uint64_t{1} << 52) - 1);
+  if (exponent == 0x7FF) return {std::uint64_t{1} << 63 | fraction << 11, static_cast<std::uint16_t>(sign | 0x7FFF)};
+  if (exponent != 0) return {std::uint64_t{1} << 63 | fraction << 11, static_cast<std::uint16_t>(sign | (exponent + 15360))};
+  if (fraction == 0) return {0, sign};
+  const int shift = std::countl_zero(fraction);  // fraction * 2^-1074 = (fraction << shift) * 2^(-1074 - shift)
+  return {fraction << shift, static_cast<std::uint16_t>(sign | (15372 - shift))};
+}
+
+// The value of the bits, for the slow paths of callers that start from bits.
+inline Extended RealOf(RealBits B) {
+  unsigned char bytes[sizeof(Extended)] = {};
+  std::memcpy(bytes, &B.Significand, 8);
+  std::memcpy(bytes + 8, &B.SignExponent, 2);
+  Extended x;
+  std::memcpy(&x, bytes, sizeof x);
+  return x;
 }
 
 // The fast halves of the two above alone: false where 128-bit arithmetic cannot decide the

@@ -155,12 +155,12 @@ bool ScaledFixedField(bool Negative, std::uint64_t Scaled, Integer Decimals, Int
   return true;
 }
 
-}  // namespace
+std::string ExponentialTextOf(detail::RealBits Bits, Integer Width);
 
-std::string FixedText(Extended X, Integer Width, Integer Decimals) {
-  const detail::RealBits bits = detail::BitsOf(X);
+// FixedText of the value of Bits: Extended and Double arguments meet here.
+std::string FixedTextOf(detail::RealBits bits, Integer Width, Integer Decimals) {
   const RealClass c = Classify(bits);
-  if (!c.Finite) return PadLeft(NonFiniteText(X), Width);
+  if (!c.Finite) return PadLeft(NonFiniteText(detail::RealOf(bits)), Width);
   const bool negative = c.Negative;
   Integer decimals = std::clamp(Decimals, 0, kMaxText);
   if (detail::UInt128 scaled; detail::FastFixedRound(bits, decimals, scaled) && (scaled >> 64) == 0) {
@@ -172,35 +172,31 @@ std::string FixedText(Extended X, Integer Width, Integer Decimals) {
     if (length <= kMaxText) return FixedField(negative, View(fast), decimals, Width, length);
   }
   // Integer digits that cannot fit whatever the decimals: known from the exponent alone.
-  if (X != 0 && detail::DecimalExponentEstimate(X) + 1 + (negative ? 1 : 0) > kMaxText) return ExponentialText(X, Width);
+  const Extended X = detail::RealOf(bits);
+  if (X != 0 && detail::DecimalExponentEstimate(X) + 1 + (negative ? 1 : 0) > kMaxText) return ExponentialTextOf(bits, Width);
   for (;;) {
     const detail::DecimalDigits d = detail::FixedDigits(X, decimals);
     const Integer length = FixedLength(negative, View(d), decimals);
     if (length <= kMaxText) return FixedField(negative, View(d), decimals, Width, length);
-    if (decimals == 0) return ExponentialText(X, Width);
+    if (decimals == 0) return ExponentialTextOf(bits, Width);
     // Cut the decimals to what fits; rounding to fewer can carry into a new integer digit: redo.
     decimals = std::max(0, decimals - (length - kMaxText));
   }
 }
 
-namespace {
-
 // Write(digits) for |X| rounded to Count significant digits: the fast digits where 128-bit
 // arithmetic decides them, the exact ones otherwise.
 template <typename Writer>
-std::string WithSignificantDigits(Extended X, detail::RealBits Bits, Integer Count, Writer Write) {
+std::string WithSignificantDigits(detail::RealBits Bits, Integer Count, Writer Write) {
   if (detail::ShortDigits fast; detail::FastSignificantDigits(Bits, Count, fast)) return Write(View(fast));
-  const detail::DecimalDigits exact = detail::SignificantDigits(X, Count);
+  const detail::DecimalDigits exact = detail::SignificantDigits(detail::RealOf(Bits), Count);
   return Write(View(exact));
 }
 
-}  // namespace
-
-std::string ExponentialText(Extended X, Integer Width) {
+std::string ExponentialTextOf(detail::RealBits bits, Integer Width) {
   const Integer length = std::clamp(Width, 10, kMaxText);
-  const detail::RealBits bits = detail::BitsOf(X);
   const RealClass c = Classify(bits);
-  if (!c.Finite) return PadLeft(NonFiniteText(X), length);
+  if (!c.Finite) return PadLeft(NonFiniteText(detail::RealOf(bits)), length);
   const Integer mantissaDecimals = length - 9;
   const bool negative = c.Negative;
   // Up to 19 digits the rounded digits are one 64-bit integer: written backwards straight into
@@ -223,7 +219,7 @@ std::string ExponentialText(Extended X, Integer Width) {
     *--p = negative ? '-' : ' ';
     return std::string(buffer, static_cast<size_t>(length));
   }
-  return WithSignificantDigits(X, bits, mantissaDecimals + 1, [&](DigitsView d) {
+  return WithSignificantDigits(bits, mantissaDecimals + 1, [&](DigitsView d) {
     char buffer[kMaxText];  // every character is written: no fill (see FixedField)
     char* p = buffer;
     *p++ = negative ? '-' : ' ';
@@ -235,14 +231,11 @@ std::string ExponentialText(Extended X, Integer Width) {
   });
 }
 
-std::string FloatToStr(Extended Value) { return detail::GeneralFloatText(Value, DecimalSeparator()); }
-
-std::string detail::GeneralFloatText(Extended Value, Char separator) {
-  const detail::RealBits bits = detail::BitsOf(Value);
+std::string GeneralTextOf(detail::RealBits bits, Char separator) {
   const RealClass c = Classify(bits);
-  if (!c.Finite) return NonFiniteText(Value);
+  if (!c.Finite) return NonFiniteText(detail::RealOf(bits));
   const bool negative = c.Negative;
-  return WithSignificantDigits(Value, bits, kGeneralDigits, [&](DigitsView d) -> std::string {
+  return WithSignificantDigits(bits, kGeneralDigits, [&](DigitsView d) -> std::string {
     if (d.Size == 0) return "0";
     const Integer exponent = d.Point - 1;
     char buffer[48];  // sign, 15 digits, 5 leading zeros, separator, "E-4951"
@@ -267,6 +260,19 @@ std::string detail::GeneralFloatText(Extended Value, Char separator) {
     return std::string(buffer, p);
   });
 }
+
+}  // namespace
+
+std::string FixedText(Extended X, Integer Width, Integer Decimals) { return FixedTextOf(detail::BitsOf(X), Width, Decimals); }
+std::string ExponentialText(Extended X, Integer Width) { return ExponentialTextOf(detail::BitsOf(X), Width); }
+std::string FloatToStr(Extended Value) { return GeneralTextOf(detail::BitsOf(Value), DecimalSeparator()); }
+std::string detail::GeneralFloatText(Extended Value, Char separator) { return GeneralTextOf(BitsOf(Value), separator); }
+
+std::string detail::FixedTextOfDouble(Double X, Integer Width, Integer Decimals) {
+  return FixedTextOf(BitsOf(X), Width, Decimals);
+}
+std::string detail::ExponentialTextOfDouble(Double X, Integer Width) { return ExponentialTextOf(BitsOf(X), Width); }
+std::string detail::FloatToStrOfDouble(Double Value) { return GeneralTextOf(BitsOf(Value), DecimalSeparator()); }
 
 namespace {
 

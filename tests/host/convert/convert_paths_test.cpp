@@ -478,5 +478,26 @@ TEST(ConversionPaths, TextsOfDoublesAgainstTheFullExpansion) {
   EXPECT_GT(ties, 50);  // the tie cases were reached
 }
 
+// The Double overloads read the Double's own bits; they must see what the widened value holds,
+// subnormals (normal as Extended), zeros, infinities and not-a-number included, and write the
+// same texts as the Extended functions.
+TEST(ConversionPaths, DoubleArgumentsGiveTheTextsOfTheWidenedValue) {
+  std::vector<double> values = DoubleCases();
+  for (const double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+                         std::numeric_limits<double>::denorm_min(), -4.9406564584124654e-324,
+                         std::nextafter(2.2250738585072014e-308, 0.0), 1e300, -1e-300})
+    values.push_back(x);
+  for (const double x : values) {
+    const auto wide = static_cast<Extended>(x);
+    const detail::RealBits fromDouble = detail::BitsOf(x), fromExtended = detail::BitsOf(wide);
+    EXPECT_EQ(fromDouble.Significand, fromExtended.Significand) << x;
+    EXPECT_EQ(fromDouble.SignExponent, fromExtended.SignExponent) << x;
+    EXPECT_EQ(FloatToStr(x), FloatToStr(wide)) << x;
+    EXPECT_EQ(ExponentialText(x, 26), ExponentialText(wide, 26)) << x;
+    for (const Integer decimals : {0, 4, 300}) EXPECT_EQ(FixedText(x, 12, decimals), FixedText(wide, 12, decimals)) << x;
+  }
+}
+
 }  // namespace
 }  // namespace vyr
