@@ -142,6 +142,17 @@ void BM_FromChars(benchmark::State& state) {
 }
 BENCHMARK(BM_FromChars)->Arg(0)->Arg(1);
 
+// The peer of the readers into an Extended: the standard library's reader of long double.
+void BM_FromCharsLongDouble(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& t : Texts(state.range(0))) {
+      long double x = 0;
+      benchmark::DoNotOptimize(std::from_chars(t.data(), t.data() + t.size(), x));
+      benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(BM_FromCharsLongDouble)->Arg(0)->Arg(1)->Arg(2);
+
 // Into an Extended (StrToFloat's type); set 2 needs more digits than a Double holds.
 void BM_DecimalTextToExtended(benchmark::State& state) {
   for (auto _ : state)

@@ -371,7 +371,7 @@ inline const char* TakeDigits(const char* P, const char* End, std::uint64_t& Val
 }
 
 // The digits of Number from its first non-zero one on.
-std::size_t SignificantCount(const DecimalNumber& Number) {
+std::size_t SignificantCount(DecimalNumber Number) {
   std::size_t count = Number.IntegerDigits.size() + Number.FractionDigits.size();
   for (const std::string_view run : {Number.IntegerDigits, Number.FractionDigits}) {
     const std::size_t zeros = std::min(run.find_first_not_of('0'), run.size());
@@ -381,14 +381,19 @@ std::size_t SignificantCount(const DecimalNumber& Number) {
   return count;
 }
 
+// The conversion of every digit, out of line and on a copy of the number: the reader's own
+// number never has its address taken, so its fields stay in registers.
+template <typename Real>
+[[gnu::noinline]] ReadOutcome ConvertAllDigits(DecimalNumber Number, const BinaryFormat& Format, Real& Value) {
+  return ConvertDecimal(Number, Format, false, Value) ? ReadOutcome::Value : ReadOutcome::OutOfRange;
+}
+
 template <typename Real>
 ReadOutcome ReadAndConvert(std::string_view S, const DecimalSyntax& Syntax, const BinaryFormat& Format, Real& Value) {
   DecimalNumber number;
   std::uint64_t digits = 0;
   if (!ScanDecimal(S, Syntax, number, digits)) return ReadOutcome::NotANumber;
-  const auto exact = [&] {
-    return ConvertDecimal(number, Format, false, Value) ? ReadOutcome::Value : ReadOutcome::OutOfRange;
-  };
+  const auto exact = [&] { return ConvertAllDigits(number, Format, Value); };
   // |value| = digits * 10^q exactly while there are at most 19 significant digits.
   auto count = static_cast<std::int64_t>(number.IntegerDigits.size() + number.FractionDigits.size());
   const std::int64_t q = number.Exponent - static_cast<std::int64_t>(number.FractionDigits.size());

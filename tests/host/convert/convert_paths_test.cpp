@@ -237,6 +237,32 @@ TEST(ConversionPaths, ReadersAgreeWithTheExactPath) {
     }
 }
 
+// The reader takes digits eight bytes at a time, the last ones as a word ending at the text's
+// end: runs of every length at every offset from the end, each cut by a byte just outside the
+// digits (or by bytes that carry when added to), must end exactly where the digits end.
+TEST(ConversionPaths, DigitRunsOfEveryLengthEndWhereTheDigitsEnd) {
+  const std::string junk[] = {"/", ":", "\xFA", "\xFF", std::string(1, '\0'), "a", " x"};
+  for (int intDigits = 1; intDigits <= 19; ++intDigits)
+    for (int fracDigits = 1; fracDigits <= 19; ++fracDigits) {
+      std::string text;
+      for (int k = 0; k < intDigits; ++k) text += static_cast<char>('1' + (k * 7 + intDigits) % 9);
+      text += '.';
+      for (int k = 0; k < fracDigits; ++k) text += static_cast<char>('0' + (k * 3 + fracDigits) % 10);
+      double expected = 0, actual = 0;
+      std::from_chars(text.data(), text.data() + text.size(), expected);
+      ASSERT_TRUE(TryDecimalTextToFloat(text, actual)) << text;
+      ASSERT_EQ(actual, expected) << text;
+      for (const std::string& bad : junk)
+        for (const size_t at : {size_t{0}, static_cast<size_t>(intDigits) / 2, static_cast<size_t>(intDigits) + 1 + fracDigits / 2,
+                                text.size()}) {
+          std::string broken = text;
+          broken.insert(at, bad);
+          EXPECT_FALSE(TryDecimalTextToFloat(broken, actual)) << broken;
+          EXPECT_FALSE(TryStrToFloat(broken, actual)) << broken;
+        }
+    }
+}
+
 // Texts of at most 19 significant digits, which a Double reader rounds from one 64-bit product
 // unless that cannot decide: the first 17 to 19 digits of halfway points and of Doubles
 // themselves, cut and cut-plus-one-unit (just below and above them), across the whole range and
