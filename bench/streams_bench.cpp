@@ -1,9 +1,10 @@
 // Reading lines and scanning real numbers from a 100 MB file: ReadLnStream and ScanStreamFPNum on
-// a TFileStream against std::getline on std::ifstream and strtod over the file's bytes. The
+// a TFileStream against std::getline on std::ifstream and strtod and from_chars over the file's bytes. The
 // "one byte per Read" variants pass the file stream through a plain TStream wrapper, which the
 // readers can only read byte by byte, to show what reading ahead saves.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -126,6 +127,28 @@ void Strtod(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * SampleSize());
 }
 
+// The same with std::from_chars, the numbers' separators (blanks, CR LF) stepped over by hand.
+void FromChars(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ifstream in(SampleFile(), std::ios::binary);
+    std::string text(static_cast<size_t>(SampleSize()), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    double sum = 0;
+    while (p != end) {
+      while (p != end && (*p == ' ' || *p == '\r' || *p == '\n')) ++p;
+      double x = 0;
+      const auto r = std::from_chars(p, end, x);
+      if (r.ec != std::errc()) break;
+      sum += x;
+      p = r.ptr;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(state.iterations() * SampleSize());
+}
+
 }  // namespace
 
 BENCHMARK(ReadLnStreamLines<false>)->Name("Lines/ReadLnStream_TFileStream")->Unit(benchmark::kMillisecond);
@@ -134,6 +157,7 @@ BENCHMARK(StdGetline)->Name("Lines/std_getline_ifstream")->Unit(benchmark::kMill
 BENCHMARK(ScanStreamFPNumbers<false>)->Name("Numbers/ScanStreamFPNum_TFileStream")->Unit(benchmark::kMillisecond);
 BENCHMARK(ScanStreamFPNumbers<true>)->Name("Numbers/ScanStreamFPNum_one_byte_per_Read")->Unit(benchmark::kMillisecond);
 BENCHMARK(Strtod)->Name("Numbers/strtod_file_in_memory")->Unit(benchmark::kMillisecond);
+BENCHMARK(FromChars)->Name("Numbers/from_chars_file_in_memory")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   SampleFile();  // made before any timing starts

@@ -51,6 +51,16 @@ struct ScannedNumber {
 
 // The value of a scanned number, clamped to +-uc_MaxDouble.
 Double ScannedRealValue(const ScannedNumber& Number);
+// The same for a number whose significant digits (at most 19) are the integer M.
+Double ShortRealValue(bool Negative, std::uint64_t M, std::int64_t Exponent10);
+
+// ScanRealNumber's verdict on the bytes Data[0 .. Size) where it is plain to tell: blanks, a sign,
+// at most 19 significant digits around a separator, an exponent of at most three digits, and the
+// byte that ends the number, all within the bytes. True with the value and the count of bytes
+// the scanner would take; false (nothing decided) for anything else, which the byte-wise
+// machine then reads.
+bool ScanRealSpan(const Byte* Data, std::size_t Size, bool ExpAllowed, Integer SepMode, Double& Value,
+                  std::size_t& Taken);
 
 // Classes of the bytes, after upper-casing.
 enum TScanClass { scSeparator, scSign, scBlank, scDigit, scExponent, scOther };

@@ -12,6 +12,13 @@ Integer ScanStreamDecimal(TStream& Stream) {
 
 Double ScanStreamFPNum(TStream& Stream, Boolean ExpAllowed, Integer SepMode) {
   detail::StreamReader in(Stream);
+  // Most numbers lie whole in the bytes at hand and are plain: read at once, without the
+  // byte-wise machine and its digit string.
+  Double value;
+  if (std::size_t taken; in.Fill() && detail::ScanRealSpan(in.Data(), in.Available(), ExpAllowed, SepMode, value, taken)) {
+    in.Take(taken);
+    return value;
+  }
   return detail::ScanRealNumber([&in] { return in.Next(); }, ExpAllowed, SepMode);
 }
 

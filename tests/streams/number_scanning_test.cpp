@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -107,6 +109,48 @@ TEST(ScanStreamFPNum, ShortNumbersRoundAsTheGeneralConversion) {
     ASSERT_TRUE(TryDecimalTextToFloat(text, reference)) << text;
     TStringStream s(text);
     EXPECT_EQ(ScanStreamFPNum(s, true, 1), static_cast<Double>(reference)) << text;
+  }
+}
+
+// Plain numbers are read straight from the bytes a stream holds in place; everything else goes
+// through the byte-wise machine, which is all a forward-only stream ever gets. Texts near the
+// border between the two (19 and 20 digits, three- and four-digit exponents, doubled separators,
+// bare exponents, a number cut by the end) must give the same values, bit for bit, and positions.
+TEST(ScanStreamFPNum, InPlaceReadingAgreesWithTheByteWiseMachine) {
+  std::mt19937 random(404);
+  const auto digits = [&](int Count) {
+    std::string d;
+    for (int k = 0; k < Count; ++k) d += static_cast<char>('0' + random() % 10);
+    return d;
+  };
+  const char* blanks[] = {"", " ", "\t", "\r\n", "  "};
+  const char* ends[] = {" ", ";", "x", ".", ",", "e", "E+", "-", "\n", "\xE9", ""};
+  for (int i = 0; i < 600; ++i) {
+    std::string text;
+    for (int n = 0; n < 8; ++n) {
+      text += blanks[random() % std::size(blanks)];
+      text += "+-\0\0"[random() % 4];
+      if (text.back() == '\0') text.pop_back();
+      if (random() % 3 == 0) text.append(random() % 4, '0');
+      text += digits(static_cast<int>(random() % 22));
+      if (random() % 2 != 0) text += std::string(1, ".,"[random() % 2]) + digits(static_cast<int>(random() % 22));
+      if (random() % 3 == 0) {
+        text += "eE"[random() % 2];
+        text += "+-\0"[random() % 3];
+        text += digits(static_cast<int>(random() % 6));
+      }
+      text += ends[random() % std::size(ends)];
+    }
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    for (const bool expAllowed : {true, false})
+      for (const Integer sepMode : {0, 1, 2, 3}) {
+        StreamOver inPlace(test::skMemory, text), byteWise(test::skForwardOnly, text);
+        for (int n = 0; n < 10; ++n) {
+          const Double a = ScanStreamFPNum(*inPlace, expAllowed, sepMode), b = ScanStreamFPNum(*byteWise, expAllowed, sepMode);
+          ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << testing::PrintToString(text) << " number " << n << ": " << a << " " << b;
+          ASSERT_EQ(inPlace->Position(), byteWise->Position()) << testing::PrintToString(text) << " number " << n;
+        }
+      }
   }
 }
 
