@@ -103,8 +103,11 @@ bool ScanRealSpan(const Byte* Data, std::size_t Size, bool ExpAllowed, Integer S
     const bool exponentNegative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+')) ++p;
     int exponent = 0, digits = 0;
-    for (; p != end && isDigit(*p); ++p, ++digits) exponent = exponent * 10 + (*p - '0');
-    if (digits == 0 || digits > 3) return false;  // no digits fails; long exponents saturate
+    for (; p != end && isDigit(*p); ++p) {
+      if (++digits > 3) return false;  // long exponents saturate in the machine
+      exponent = exponent * 10 + (*p - '0');
+    }
+    if (digits == 0) return false;  // an exponent letter without digits fails
     exponent10 += exponentNegative ? -exponent : exponent;
   }
   if (p == end) return false;  // the byte that ends the number lies beyond the bytes at hand

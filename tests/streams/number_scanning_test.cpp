@@ -137,7 +137,7 @@ TEST(ScanStreamFPNum, InPlaceReadingAgreesWithTheByteWiseMachine) {
       if (random() % 3 == 0) {
         text += "eE"[random() % 2];
         text += "+-\0"[random() % 3];
-        text += digits(static_cast<int>(random() % 6));
+        text += digits(static_cast<int>(random() % 14));  // up to far beyond any exponent's range
       }
       text += ends[random() % std::size(ends)];
     }
