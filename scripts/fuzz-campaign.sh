@@ -37,7 +37,9 @@ for name in "${names[@]}"; do
     -rss_limit_mb=2048 -artifact_prefix="$artifacts/" -print_final_stats=1 >"$work/run.log" 2>&1 || status=$?
   elapsed=$(($(date +%s) - started))
   executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/run.log" | grep -o '[0-9]*$' || echo "?")
-  progress=$(grep -E '^#[0-9]+' "$work/run.log" | tail -n 1)
+  # A program that fails while loading its corpus prints no progress line: that must still
+  # reach the summary as a finding, not end this script (set -e) without a word.
+  progress=$(grep -E '^#[0-9]+' "$work/run.log" | tail -n 1 || true)
   cov=$(grep -o 'cov: [0-9]*' <<<"$progress" | grep -o '[0-9]*$' || echo "?")
   ft=$(grep -o 'ft: [0-9]*' <<<"$progress" | grep -o '[0-9]*$' || echo "?")
   result="no findings"
