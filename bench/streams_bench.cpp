@@ -110,12 +110,18 @@ void ScanStreamFPNumbers(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * size);
 }
 
+// The sample file read into memory in one go, as the peers below start from.
+std::string WholeSample() {
+  std::ifstream in(SampleFile(), std::ios::binary);
+  std::string text(static_cast<size_t>(SampleSize()), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
+}
+
 // Reads the file into memory in one go, then converts number after number with strtod.
 void Strtod(benchmark::State& state) {
   for (auto _ : state) {
-    std::ifstream in(SampleFile(), std::ios::binary);
-    std::string text(static_cast<size_t>(SampleSize()), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string text = WholeSample();
     const char* p = text.c_str();
     double sum = 0;
     for (char* end;; p = end) {
@@ -130,9 +136,7 @@ void Strtod(benchmark::State& state) {
 // The same with std::from_chars, the numbers' separators (blanks, CR LF) stepped over by hand.
 void FromChars(benchmark::State& state) {
   for (auto _ : state) {
-    std::ifstream in(SampleFile(), std::ios::binary);
-    std::string text(static_cast<size_t>(SampleSize()), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string text = WholeSample();
     const char* p = text.data();
     const char* const end = p + text.size();
     double sum = 0;

@@ -1,5 +1,6 @@
 #include "vyrkestrum/streams/number_scanning.h"
 
+#include "streams/held_bytes.h"
 #include "streams/number_scan.h"
 #include "streams/stream_reader.h"
 
@@ -11,14 +12,16 @@ Integer ScanStreamDecimal(TStream& Stream) {
 }
 
 Double ScanStreamFPNum(TStream& Stream, Boolean ExpAllowed, Integer SepMode) {
-  detail::StreamReader in(Stream);
-  // Most numbers lie whole in the bytes at hand and are plain: read at once, without the
-  // byte-wise machine and its digit string.
+  // Most numbers lie whole in the bytes the stream holds and are plain: read at once, without
+  // setting up a reader, the byte-wise machine or its digit string.
   Double value;
-  if (std::size_t taken; in.Fill() && detail::ScanRealSpan(in.Data(), in.Available(), ExpAllowed, SepMode, value, taken)) {
-    in.Take(taken);
+  std::size_t taken;
+  if (detail::HeldBytes held; detail::PeekHeldBytes(Stream, held) &&
+                              detail::ScanRealSpan(held.Data, held.Count, ExpAllowed, SepMode, value, taken)) {
+    detail::TakeHeldBytes(Stream, held, taken);
     return value;
   }
+  detail::StreamReader in(Stream);
   return detail::ScanRealNumber([&in] { return in.Next(); }, ExpAllowed, SepMode);
 }
 
