@@ -90,7 +90,7 @@ std::string Strff(Real X, Integer Width, Integer Decimals) {
 }  // namespace
 
 std::string strff(Extended X, Integer Width, Integer Decimals) { return Strff(X, Width, Decimals); }
-std::string detail::strffOfDouble(Double X, Integer Width, Integer Decimals) { return Strff(X, Width, Decimals); }
+std::string strffOfDouble(Double X, Integer Width, Integer Decimals) { return Strff(X, Width, Decimals); }
 
 std::string strffForcePlus(Extended X, Integer Width, Integer Decimals) {
   std::string s = strff(X, Width, Decimals);

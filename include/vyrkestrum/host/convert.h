@@ -88,26 +88,25 @@ VYR_API std::string ExponentialText(Extended X, Integer Width);
 
 // ---- Reals: Double arguments -------------------------------------------------------------------
 // An Extended argument is handed over in memory in the x87 format; for a Double caller that load
-// and 80-bit store cost about as much as the digits of a short field. These overloads take a
-// Double (exactly: integers and floats still go to the Extended ones) in its own register and
-// give the same texts as the Extended functions do for the widened value.
-namespace detail {
+// and 80-bit store cost about as much as the digits of a short field. These take a Double in its
+// own register and give the same texts as the Extended functions do for the widened value. The
+// overloads below pick them for a Double argument (exactly: integers and floats still go to the
+// Extended functions, so FixedText(1, 8, 2) stays unambiguous).
 VYR_API std::string FixedTextOfDouble(Double X, Integer Width, Integer Decimals);
 VYR_API std::string ExponentialTextOfDouble(Double X, Integer Width);
 VYR_API std::string FloatToStrOfDouble(Double Value);
-}  // namespace detail
 
 template <std::same_as<Double> D>
 std::string FixedText(D X, Integer Width, Integer Decimals) {
-  return detail::FixedTextOfDouble(X, Width, Decimals);
+  return FixedTextOfDouble(X, Width, Decimals);
 }
 template <std::same_as<Double> D>
 std::string ExponentialText(D X, Integer Width) {
-  return detail::ExponentialTextOfDouble(X, Width);
+  return ExponentialTextOfDouble(X, Width);
 }
 template <std::same_as<Double> D>
 std::string FloatToStr(D Value) {
-  return detail::FloatToStrOfDouble(Value);
+  return FloatToStrOfDouble(Value);
 }
 
 }  // namespace vyr

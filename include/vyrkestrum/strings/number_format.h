@@ -21,13 +21,12 @@ namespace vyr {
 // (-1.5, -7, 2 gives "-001.50"). Infinities and not-a-number give "INF", "-INF", "NAN",
 // right-aligned by blanks whatever the width's sign.
 VYR_API std::string strff(Extended X, Integer Width, Integer Decimals);
-// The same for a Double argument, taken in its own register (see FixedText in host/convert.h).
-namespace detail {
+// The same for a Double argument, taken in its own register (see FixedTextOfDouble in
+// host/convert.h); the overload picks it for a Double argument.
 VYR_API std::string strffOfDouble(Double X, Integer Width, Integer Decimals);
-}
 template <std::same_as<Double> D>
 std::string strff(D X, Integer Width, Integer Decimals) {
-  return detail::strffOfDouble(X, Width, Decimals);
+  return strffOfDouble(X, Width, Decimals);
 }
 
 // As strff, with a '+' before values >= 0: it takes the place of the last leading blank, or of

@@ -268,11 +268,11 @@ std::string ExponentialText(Extended X, Integer Width) { return ExponentialTextO
 std::string FloatToStr(Extended Value) { return GeneralTextOf(detail::BitsOf(Value), DecimalSeparator()); }
 std::string detail::GeneralFloatText(Extended Value, Char separator) { return GeneralTextOf(BitsOf(Value), separator); }
 
-std::string detail::FixedTextOfDouble(Double X, Integer Width, Integer Decimals) {
-  return FixedTextOf(BitsOf(X), Width, Decimals);
+std::string FixedTextOfDouble(Double X, Integer Width, Integer Decimals) {
+  return FixedTextOf(detail::BitsOf(X), Width, Decimals);
 }
-std::string detail::ExponentialTextOfDouble(Double X, Integer Width) { return ExponentialTextOf(BitsOf(X), Width); }
-std::string detail::FloatToStrOfDouble(Double Value) { return GeneralTextOf(BitsOf(Value), DecimalSeparator()); }
+std::string ExponentialTextOfDouble(Double X, Integer Width) { return ExponentialTextOf(detail::BitsOf(X), Width); }
+std::string FloatToStrOfDouble(Double Value) { return GeneralTextOf(detail::BitsOf(Value), DecimalSeparator()); }
 
 namespace {
 
