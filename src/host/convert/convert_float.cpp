@@ -79,7 +79,9 @@ void WriteExponent(char* Out, Integer Exponent) {
   for (Integer scale = 1000; scale > 0; scale /= 10) *Out++ = static_cast<char>('0' + magnitude / scale % 10);
 }
 
-detail::DecimalSyntax RealSyntax() { return {DecimalSeparator(), true, true}; }
+// The separator is read here, not through the exported DecimalSeparator(): a call to an
+// exported function goes through the PLT, a tenth of a short text's reading.
+detail::DecimalSyntax RealSyntax() { return {GDecimalSeparator.load(std::memory_order_relaxed), true, true}; }
 
 // "NAN", "INF", "+INF", "-INF" in any case, with blanks around.
 bool ParseNonFinite(const std::string& S, Extended& Value) {
